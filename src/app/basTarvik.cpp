@@ -1,0 +1,3 @@
+#include "app/basTarvik.h"
+
+TarvikState basTarvik;

@@ -1,0 +1,320 @@
+#include "app/frmTarvik.h"
+
+#include "app/WindowIcon.h"
+#include "app/basTarvik.h"
+#include "geometry/FitPage.h"
+#include "platform/Color.h"
+#include "platform/PictureBox.h"
+#include "platform/Screen.h"
+#include "platform/Twips.h"
+#include "render/DrawEverything.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr Color Gray = 0x00808080;
+constexpr Color Green = 0x0000C000;
+constexpr Color White = 0x00FFFFFF;
+
+// The inside area of the window as designed, in twips.
+constexpr double ClientWidth = 6210;
+constexpr double ClientHeight = 5610;
+
+void setBackground(QWidget* widget, Color color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, toQColor(color));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void place(QWidget* widget, double left, double top, double width, double height)
+{
+    widget->setGeometry(TwipsToPixels(left, top, width, height));
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& objectName, const QString& caption,
+                     double left, double top, double width, double height)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(objectName);
+    setBackground(frame, Green);
+    place(frame, left, top, width, height);
+    return frame;
+}
+
+QRadioButton* makeOption(QGroupBox* frame, const QString& objectName, const QString& caption,
+                         double left, double top, double width, double height)
+{
+    auto* option = new QRadioButton(caption, frame);
+    option->setObjectName(objectName);
+    setBackground(option, Green);
+    place(option, left, top, width, height);
+    return option;
+}
+
+QString indexed(const char* name, int index)
+{
+    return QString::fromLatin1(name) + u'(' + QString::number(index) + u')';
+}
+
+} // namespace
+
+frmTarvik::frmTarvik(PrinterSource printerSource)
+    : m_printerSource(std::move(printerSource))
+{
+    setObjectName(QStringLiteral("frmTarvik"));
+    setWindowTitle(QStringLiteral(" Tarvik - Print Preview"));
+    setWindowIcon(TargetIcon());
+    // A fixed single border: minimise and close, no maximise, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    buildControls();
+    wireEvents();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+frmTarvik::~frmTarvik() = default;
+
+void frmTarvik::buildControls()
+{
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    mnuUserManual = mnuHelp->addAction(QStringLiteral("&User Manual"));
+    mnuUserManual->setObjectName(QStringLiteral("mnuUserManual"));
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(TwipsToPixelsX(ClientWidth), TwipsToPixelsY(ClientHeight));
+    setBackground(m_client, Gray);
+    setCentralWidget(m_client);
+
+    // Created first, so it lies beneath the frames: a plain green strip behind them.
+    lblBackground = new QLabel(m_client);
+    lblBackground->setObjectName(QStringLiteral("lblBackground"));
+    setBackground(lblBackground, Green);
+    place(lblBackground, 0, 0, 1515, 5535);
+
+    pbPage = new PictureBox(White, m_client);
+    pbPage->setObjectName(QStringLiteral("pbPage"));
+    pbPage->setLeft(1920);
+    pbPage->setTop(240);
+    pbPage->setWidth(3906);
+    pbPage->setHeight(5055);
+
+    pbTarget[0] = new PictureBox(White, pbPage);
+    pbTarget[0]->setObjectName(indexed("pbTarget", 0));
+    pbTarget[0]->setLeft(480);
+    pbTarget[0]->setTop(480);
+    pbTarget[0]->setWidth(2955);
+    pbTarget[0]->setHeight(4095);
+
+    fraTarget = makeFrame(m_client, QStringLiteral("fraTarget"), QStringLiteral("Target"), 0, 0,
+                          1515, 1215);
+    const QString targetCaptions[] = {QStringLiteral("Vegas 3-spot"),
+                                      QStringLiteral("NFAA 4-spot"),
+                                      QStringLiteral("NFAA 5-spot")};
+    for (int i = 0; i < 3; ++i) {
+        optTarget[i] = makeOption(fraTarget, indexed("optTarget", i), targetCaptions[i], 120,
+                                  240 + 300 * i, 1335, 315);
+    }
+
+    fraColor = makeFrame(m_client, QStringLiteral("fraColor"), QStringLiteral("Print Color"), 0,
+                         1260, 1515, 1275);
+    const QString colorCaptions[] = {QStringLiteral("Color"), QStringLiteral("Gray"),
+                                     QStringLiteral("B&&W")};
+    for (int i = 0; i < 3; ++i) {
+        optColor[i] = makeOption(fraColor, indexed("optColor", i), colorCaptions[i], 120,
+                                 300 + 300 * i, 1095, 255);
+    }
+
+    Frame1 = makeFrame(m_client, QStringLiteral("Frame1"), QString(), 0, 4740, 1515, 855);
+    cmdPrint = new QPushButton(QStringLiteral("&Print"), Frame1);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    place(cmdPrint, 180, 240, 1155, 495);
+
+    fraLayout = makeFrame(m_client, QStringLiteral("fraLayout"), QStringLiteral("Layout"), 0,
+                          2580, 1515, 2175);
+    for (int i = 0; i < 6; ++i) {
+        optLayout[i] = makeOption(fraLayout, indexed("optLayout", i),
+                                  QString::number(i + 1) + QStringLiteral(" - Spot"), 180,
+                                  300 + 300 * i, 1215, 315);
+    }
+
+    // Outside the inside area and never shown: the drawing box for printing.
+    pbInvisiblePrint[0] = new PictureBox(White, m_client);
+    pbInvisiblePrint[0]->setObjectName(indexed("pbInvisiblePrint", 0));
+    pbInvisiblePrint[0]->hide();
+    pbInvisiblePrint[0]->setLeft(6540);
+    pbInvisiblePrint[0]->setTop(660);
+    pbInvisiblePrint[0]->setWidth(2775);
+    pbInvisiblePrint[0]->setHeight(4335);
+
+    QWidget* previous = optTarget[0];
+    const auto chain = [&previous](QWidget* next) {
+        setTabOrder(previous, next);
+        previous = next;
+    };
+    for (QWidget* next : {static_cast<QWidget*>(optTarget[1]), static_cast<QWidget*>(optTarget[2]),
+                          static_cast<QWidget*>(optColor[0]), static_cast<QWidget*>(optColor[1]),
+                          static_cast<QWidget*>(optColor[2]), static_cast<QWidget*>(cmdPrint)}) {
+        chain(next);
+    }
+    for (QRadioButton* option : optLayout) {
+        chain(option);
+    }
+}
+
+void frmTarvik::wireEvents()
+{
+    for (qint16 i = 0; i < 3; ++i) {
+        connect(optTarget[i], &QRadioButton::toggled, this, [this, i](bool checked) {
+            if (checked) {
+                optTarget_Click(i);
+            }
+        });
+        connect(optColor[i], &QRadioButton::toggled, this, [this, i](bool checked) {
+            if (checked) {
+                optColor_Click(i);
+            }
+        });
+    }
+    for (qint16 i = 0; i < 6; ++i) {
+        connect(optLayout[i], &QRadioButton::toggled, this, [this, i](bool checked) {
+            if (checked) {
+                optLayout_Click(i);
+            }
+        });
+    }
+}
+
+void frmTarvik::Form_Load()
+{
+    basTarvik.MainLoaded = -1;
+    // Every redraw clears and hides all six spot boxes, so they must exist first.
+    for (std::size_t i = 1; i < pbTarget.size(); ++i) {
+        pbTarget[i] = pbTarget[0]->createElement();
+        pbTarget[i]->setObjectName(indexed("pbTarget", static_cast<int>(i)));
+    }
+    for (std::size_t i = 1; i < pbInvisiblePrint.size(); ++i) {
+        pbInvisiblePrint[i] = pbInvisiblePrint[0]->createElement();
+        pbInvisiblePrint[i]->setObjectName(indexed("pbInvisiblePrint", static_cast<int>(i)));
+    }
+    optTarget[0]->setChecked(true);
+    optColor[0]->setChecked(true);
+    optLayout[0]->setChecked(true);
+    show();
+    QCoreApplication::processEvents();
+}
+
+void frmTarvik::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QCoreApplication::quit();
+}
+
+qint16 frmTarvik::SelectedLayoutIndex() const
+{
+    qint16 selected = -1;
+    for (qint16 i = 0; i < static_cast<qint16>(optLayout.size()); ++i) {
+        if (optLayout[i]->isChecked()) {
+            selected = i;
+        }
+    }
+    return selected;
+}
+
+void frmTarvik::clearAndHideSpots()
+{
+    for (PictureBox* box : pbTarget) {
+        if (box != nullptr) {
+            box->Cls();
+            box->hide();
+        }
+    }
+}
+
+void frmTarvik::optTarget_Click(qint16 Index)
+{
+    basTarvik.TargetType = Index == 0 ? 1 : Index == 1 ? 2 : 3;
+    const qint16 layoutIndex = std::max<qint16>(0, SelectedLayoutIndex());
+    clearAndHideSpots();
+    optLayout_Click(layoutIndex);
+}
+
+void frmTarvik::optColor_Click(qint16 Index)
+{
+    basTarvik.ColorMode = Index == 0 ? 1 : Index == 1 ? 2 : 3;
+    const qint16 layoutIndex = std::max<qint16>(0, SelectedLayoutIndex());
+    clearAndHideSpots();
+    optLayout_Click(layoutIndex);
+}
+
+void frmTarvik::optLayout_Click(qint16 Index)
+{
+    clearAndHideSpots();
+    const Printer printer = CurrentPrinter();
+    if (!FitPage(ScaleWidth(), ScaleHeight(), static_cast<float>(fraTarget->width())
+                                                   * Screen::TwipsPerPixelX(),
+                 printer, *pbPage)) {
+        return;
+    }
+    DrawEverything(*pbPage, static_cast<qint16>(Index + 1));
+    for (int j = 0; j <= Index && j < static_cast<int>(pbTarget.size()); ++j) {
+        pbTarget[j]->show();
+        pbTarget[j]->Refresh();
+    }
+}
+
+void frmTarvik::DrawEverything(Destination& Destination, qint16 Spot)
+{
+    ::DrawEverything(Destination, Spot, RenderBoxes{pbTarget, pbInvisiblePrint});
+}
+
+Printer frmTarvik::CurrentPrinter() const
+{
+    return m_printerSource();
+}
+
+float frmTarvik::ScaleWidth() const
+{
+    return static_cast<float>(m_client->width()) * Screen::TwipsPerPixelX();
+}
+
+float frmTarvik::ScaleHeight() const
+{
+    return static_cast<float>(m_client->height()) * Screen::TwipsPerPixelY();
+}
+
+float frmTarvik::Top() const
+{
+    return static_cast<float>(frameGeometry().y()) * Screen::TwipsPerPixelY();
+}
+
+float frmTarvik::Left() const
+{
+    return static_cast<float>(frameGeometry().x()) * Screen::TwipsPerPixelX();
+}
+
+void frmTarvik::setTop(float top)
+{
+    move(frameGeometry().x(), TwipsToPixelsY(top));
+}
+
+void frmTarvik::setLeft(float left)
+{
+    move(TwipsToPixelsX(left), frameGeometry().y());
+}

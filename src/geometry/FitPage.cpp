@@ -1,0 +1,40 @@
+#include "geometry/FitPage.h"
+
+#include "app/basTarvik.h"
+#include "platform/Box.h"
+
+namespace {
+
+constexpr double ShareOfSpace = 0.95;
+
+} // namespace
+
+bool FitPage(float ScaleWidth, float ScaleHeight, float PanelWidth, const Destination& Printer,
+             Box& pbPage)
+{
+    const double FW = PanelWidth;
+    const double SW = ScaleWidth;
+    const double SH = ScaleHeight;
+    const double PH = Printer.Height();
+    const double PW = Printer.Width();
+    // A page without height has no shape to take; dividing by it would give no number.
+    if (!(PH > 0.0) || !(PW >= 0.0)) {
+        return false;
+    }
+
+    // Each side is computed from what the box reports back, so a box that aligns its
+    // size to pixels still gets a centred place and a scale that matches its height.
+    if (!(PW > PH)) {
+        pbPage.setHeight(static_cast<float>(SH * ShareOfSpace));
+        const double h = pbPage.Height();
+        pbPage.setWidth(static_cast<float>(PW / PH * h));
+    } else {
+        pbPage.setWidth(static_cast<float>((SW - FW) * ShareOfSpace));
+        const double w = pbPage.Width();
+        pbPage.setHeight(static_cast<float>(PH / PW * w));
+    }
+    pbPage.setTop(static_cast<float>((SH - pbPage.Height()) / 2));
+    pbPage.setLeft(static_cast<float>((SW - FW - pbPage.Width()) / 2 + FW));
+    basTarvik.PageScale = static_cast<double>(pbPage.Height()) / PH;
+    return true;
+}

@@ -1,0 +1,22 @@
+#include "app/frmTarvik.h"
+#include "platform/Display.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (!DisplayAvailable()) {
+        std::fputs("Tarvik needs a graphical desktop to show its window, and none was found "
+                   "(DISPLAY is not set).\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarvik"));
+    QApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION_STRING));
+    frmTarvik window;
+    window.Form_Load();
+    return QApplication::exec();
+}

@@ -1,0 +1,118 @@
+#include "platform/PictureBox.h"
+
+#include "platform/Twips.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+PictureBox::PictureBox(Color backColor, QWidget* parent)
+    : QWidget(parent)
+    , m_backColor(backColor)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+PictureBox* PictureBox::createElement() const
+{
+    auto* element = new PictureBox(m_backColor, parentWidget());
+    element->hide();
+    element->m_left = m_left;
+    element->m_top = m_top;
+    element->m_width = m_width;
+    element->m_height = m_height;
+    element->placeWidget();
+    return element;
+}
+
+void PictureBox::setLeft(float left)
+{
+    m_left = left;
+    placeWidget();
+}
+
+void PictureBox::setTop(float top)
+{
+    m_top = top;
+    placeWidget();
+}
+
+void PictureBox::setWidth(float width)
+{
+    m_width = width;
+    placeWidget();
+}
+
+void PictureBox::setHeight(float height)
+{
+    m_height = height;
+    placeWidget();
+}
+
+QSize PictureBox::pixelSize() const
+{
+    return {std::max(0, TwipsToPixelsX(m_width)), std::max(0, TwipsToPixelsY(m_height))};
+}
+
+void PictureBox::placeWidget()
+{
+    setGeometry(QRect(QPoint(TwipsToPixelsX(m_left), TwipsToPixelsY(m_top)), pixelSize()));
+}
+
+void PictureBox::fitImage()
+{
+    const QSize size = pixelSize();
+    if (m_image.size() == size) {
+        return;
+    }
+    // Like a resized window, the drawing keeps its top-left part; new area is background.
+    QImage resized(size, QImage::Format_RGB32);
+    resized.fill(toQColor(m_backColor));
+    if (!m_image.isNull() && !resized.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, m_image);
+    }
+    m_image = std::move(resized);
+}
+
+QImage& PictureBox::persistentImage()
+{
+    fitImage();
+    return m_image;
+}
+
+void PictureBox::Cls()
+{
+    QImage& image = persistentImage();
+    image.fill(toQColor(m_backColor));
+    if (!m_picture.isNull() && !image.isNull()) {
+        QPainter painter(&image);
+        painter.drawImage(0, 0, m_picture);
+    }
+    update();
+}
+
+void PictureBox::Refresh()
+{
+    repaint();
+}
+
+QImage PictureBox::Image()
+{
+    return persistentImage();
+}
+
+void PictureBox::setPicture(const QImage& picture)
+{
+    m_picture = picture;
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QImage& image = persistentImage();
+    painter.fillRect(event->rect(), toQColor(m_backColor));
+    painter.drawImage(event->rect().topLeft(), image, event->rect());
+}
