@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -188,6 +189,7 @@ void frmTarvik::wireEvents() {
             }
         });
     }
+    connect(cmdPrint, &QPushButton::clicked, this, &frmTarvik::cmdPrint_Click);
     for (qint16 i = 0; i < 6; ++i) {
         connect(optLayout[i], &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked) {
@@ -195,6 +197,11 @@ void frmTarvik::wireEvents() {
             }
         });
     }
+}
+
+void frmTarvik::setMessageSink(MessageSink sink)
+{
+    m_showMessage = std::move(sink);
 }
 
 void frmTarvik::Form_Load() {
@@ -255,16 +262,56 @@ void frmTarvik::optColor_Click(qint16 Index) {
 
 void frmTarvik::optLayout_Click(qint16 Index) {
     clearAndHideSpots();
-    const Printer printer = CurrentPrinter();
+    m_previewPrinter = CurrentPrinter();
     if (!FitPage(ScaleWidth(), ScaleHeight(),
-                 static_cast<float>(fraTarget->width()) * Screen::TwipsPerPixelX(), printer,
-                 *pbPage)) {
+                 static_cast<float>(fraTarget->width()) * Screen::TwipsPerPixelX(),
+                 *m_previewPrinter, *pbPage)) {
         return;
     }
     DrawEverything(*pbPage, static_cast<qint16>(Index + 1));
     for (int j = 0; j <= Index && j < static_cast<int>(pbTarget.size()); ++j) {
         pbTarget[j]->show();
         pbTarget[j]->Refresh();
+    }
+}
+
+void frmTarvik::cmdPrint_Click()
+{
+    // Layouts and faces work in printer twips while the page is drawn for paper.
+    const double keptPageScale = basTarvik.PageScale;
+    basTarvik.PageScale = 1.0;
+    const qint16 spots = static_cast<qint16>(SelectedLayoutIndex() + 1);
+    for (std::size_t i = 0; i < pbTarget.size(); ++i) {
+        pbTarget[i]->Cls();
+        pbTarget[i]->hide();
+        pbInvisiblePrint[i]->Cls();
+    }
+    Printer printer = m_previewPrinter ? *m_previewPrinter : CurrentPrinter();
+    basTarvik.Printing = -1;
+    DrawEverything(printer, spots);
+    basTarvik.Printing = 0;
+    const bool printed = printer.EndDoc();
+    // Lets go of the large pictures the print made.
+    for (std::size_t i = 0; i < pbTarget.size(); ++i) {
+        pbTarget[i]->setPicture(pbPage->Picture());
+        pbInvisiblePrint[i]->setPicture(pbPage->Picture());
+    }
+    basTarvik.PageScale = keptPageScale;
+    optLayout_Click(static_cast<qint16>(spots - 1));
+    reportPrint(printer, printed);
+}
+
+void frmTarvik::reportPrint(const Printer& printer, bool printed)
+{
+    if (!printed) {
+        m_showMessage(QMessageBox::Warning, QStringLiteral("Print"),
+                      QStringLiteral("The page could not be printed on %1: %2.")
+                          .arg(printer.DisplayName(), printer.ErrorText()));
+    } else if (printer.kind() == Printer::Kind::BuiltInPdf && !printer.WrittenFile().isEmpty()) {
+        m_showMessage(QMessageBox::Information, QStringLiteral("Print"),
+                      QStringLiteral("No printer was found, so the page was saved as a PDF "
+                                     "file:\n%1")
+                          .arg(QDir::toNativeSeparators(printer.WrittenFile())));
     }
 }
 
