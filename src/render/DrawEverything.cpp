@@ -1,6 +1,7 @@
 #include "render/DrawEverything.h"
 
 #include "app/basTarvik.h"
+#include "faces/Faces.h"
 #include "geometry/SpotLayouts.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
@@ -20,6 +21,8 @@ void drawSpotForPrinter(Printer& printer, const PictureBox& spotBox, PictureBox&
     large.setHeight(LargeBoxFactor * spotBox.Height());
     large.setWidth(LargeBoxFactor * spotBox.Width());
     large.Cls();
+    DrawFace(basTarvik.TargetType, large, large.ScaleWidth() / 2, large.ScaleHeight() / 2,
+             basTarvik.PageScale * LargeScaleFactor);
     large.setPicture(large.Image());
     printer.PaintPicture(large.Picture(), spotBox.Left(), spotBox.Top(),
                          large.Width() * TransferFactor, large.Height() * TransferFactor);
@@ -39,6 +42,10 @@ void DrawEverything(Destination& Destination, qint16 Spot, const RenderBoxes& bo
             if (auto* printer = dynamic_cast<Printer*>(&Destination)) {
                 drawSpotForPrinter(*printer, *boxes.pbTarget[i], *boxes.pbInvisiblePrint[i]);
             }
+        } else {
+            PictureBox& box = *boxes.pbTarget[i];
+            DrawFace(basTarvik.TargetType, box, box.ScaleWidth() / 2, box.ScaleHeight() / 2,
+                     basTarvik.PageScale);
         }
     }
 }
