@@ -30,7 +30,8 @@ constexpr Color White = 0x00FFFFFF;
 constexpr double ClientWidth = 6210;
 constexpr double ClientHeight = 5610;
 
-void setBackground(QWidget* widget, Color color) {
+void setBackground(QWidget* widget, Color color)
+{
     // Buttons paint their background in the Button role, other widgets in Window.
     QPalette palette = widget->palette();
     palette.setColor(widget->backgroundRole(), toQColor(color));
@@ -38,12 +39,14 @@ void setBackground(QWidget* widget, Color color) {
     widget->setAutoFillBackground(true);
 }
 
-void place(QWidget* widget, double left, double top, double width, double height) {
+void place(QWidget* widget, double left, double top, double width, double height)
+{
     widget->setGeometry(TwipsToPixels(left, top, width, height));
 }
 
 QGroupBox* makeFrame(QWidget* parent, const QString& objectName, const QString& caption,
-                     double left, double top, double width, double height) {
+                     double left, double top, double width, double height)
+{
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(objectName);
     setBackground(frame, Green);
@@ -52,7 +55,8 @@ QGroupBox* makeFrame(QWidget* parent, const QString& objectName, const QString& 
 }
 
 QRadioButton* makeOption(QGroupBox* frame, const QString& objectName, const QString& caption,
-                         double left, double top, double width, double height) {
+                         double left, double top, double width, double height)
+{
     auto* option = new QRadioButton(caption, frame);
     option->setObjectName(objectName);
     setBackground(option, Green);
@@ -60,14 +64,16 @@ QRadioButton* makeOption(QGroupBox* frame, const QString& objectName, const QStr
     return option;
 }
 
-QString indexed(const char* name, int index) {
+QString indexed(const char* name, int index)
+{
     return QString::fromLatin1(name) + u'(' + QString::number(index) + u')';
 }
 
 } // namespace
 
 frmTarvik::frmTarvik(PrinterSource printerSource)
-    : m_printerSource(std::move(printerSource)) {
+    : m_printerSource(std::move(printerSource))
+{
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowTitle(QStringLiteral(" Tarvik - Print Preview"));
     setWindowIcon(TargetIcon());
@@ -87,7 +93,8 @@ frmTarvik::frmTarvik(PrinterSource printerSource)
 
 frmTarvik::~frmTarvik() = default;
 
-void frmTarvik::buildControls() {
+void frmTarvik::buildControls()
+{
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
@@ -176,7 +183,8 @@ void frmTarvik::buildControls() {
     }
 }
 
-void frmTarvik::wireEvents() {
+void frmTarvik::wireEvents()
+{
     for (qint16 i = 0; i < 3; ++i) {
         connect(optTarget[i], &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked) {
@@ -204,7 +212,8 @@ void frmTarvik::setMessageSink(MessageSink sink)
     m_showMessage = std::move(sink);
 }
 
-void frmTarvik::Form_Load() {
+void frmTarvik::Form_Load()
+{
     basTarvik.MainLoaded = -1;
     // Every redraw clears and hides all six spot boxes, so they must exist first.
     for (std::size_t i = 1; i < pbTarget.size(); ++i) {
@@ -222,12 +231,14 @@ void frmTarvik::Form_Load() {
     QCoreApplication::processEvents();
 }
 
-void frmTarvik::closeEvent(QCloseEvent* event) {
+void frmTarvik::closeEvent(QCloseEvent* event)
+{
     event->accept();
     QCoreApplication::quit();
 }
 
-qint16 frmTarvik::SelectedLayoutIndex() const {
+qint16 frmTarvik::SelectedLayoutIndex() const
+{
     qint16 selected = -1;
     for (qint16 i = 0; i < static_cast<qint16>(optLayout.size()); ++i) {
         if (optLayout[i]->isChecked()) {
@@ -237,7 +248,8 @@ qint16 frmTarvik::SelectedLayoutIndex() const {
     return selected;
 }
 
-void frmTarvik::clearAndHideSpots() {
+void frmTarvik::clearAndHideSpots()
+{
     for (PictureBox* box : pbTarget) {
         if (box != nullptr) {
             box->Cls();
@@ -246,21 +258,24 @@ void frmTarvik::clearAndHideSpots() {
     }
 }
 
-void frmTarvik::optTarget_Click(qint16 Index) {
+void frmTarvik::optTarget_Click(qint16 Index)
+{
     basTarvik.TargetType = Index == 0 ? 1 : Index == 1 ? 2 : 3;
     const qint16 layoutIndex = std::max<qint16>(0, SelectedLayoutIndex());
     clearAndHideSpots();
     optLayout_Click(layoutIndex);
 }
 
-void frmTarvik::optColor_Click(qint16 Index) {
+void frmTarvik::optColor_Click(qint16 Index)
+{
     basTarvik.ColorMode = Index == 0 ? 1 : Index == 1 ? 2 : 3;
     const qint16 layoutIndex = std::max<qint16>(0, SelectedLayoutIndex());
     clearAndHideSpots();
     optLayout_Click(layoutIndex);
 }
 
-void frmTarvik::optLayout_Click(qint16 Index) {
+void frmTarvik::optLayout_Click(qint16 Index)
+{
     clearAndHideSpots();
     m_previewPrinter = CurrentPrinter();
     if (!FitPage(ScaleWidth(), ScaleHeight(),
@@ -315,34 +330,42 @@ void frmTarvik::reportPrint(const Printer& printer, bool printed)
     }
 }
 
-void frmTarvik::DrawEverything(Destination& Destination, qint16 Spot) {
+void frmTarvik::DrawEverything(Destination& Destination, qint16 Spot)
+{
     ::DrawEverything(Destination, Spot, RenderBoxes{pbTarget, pbInvisiblePrint});
 }
 
-Printer frmTarvik::CurrentPrinter() const {
+Printer frmTarvik::CurrentPrinter() const
+{
     return m_printerSource();
 }
 
-float frmTarvik::ScaleWidth() const {
+float frmTarvik::ScaleWidth() const
+{
     return static_cast<float>(m_client->width()) * Screen::TwipsPerPixelX();
 }
 
-float frmTarvik::ScaleHeight() const {
+float frmTarvik::ScaleHeight() const
+{
     return static_cast<float>(m_client->height()) * Screen::TwipsPerPixelY();
 }
 
-float frmTarvik::Top() const {
+float frmTarvik::Top() const
+{
     return static_cast<float>(frameGeometry().y()) * Screen::TwipsPerPixelY();
 }
 
-float frmTarvik::Left() const {
+float frmTarvik::Left() const
+{
     return static_cast<float>(frameGeometry().x()) * Screen::TwipsPerPixelX();
 }
 
-void frmTarvik::setTop(float top) {
+void frmTarvik::setTop(float top)
+{
     move(frameGeometry().x(), TwipsToPixelsY(top));
 }
 
-void frmTarvik::setLeft(float left) {
+void frmTarvik::setLeft(float left)
+{
     move(TwipsToPixelsX(left), frameGeometry().y());
 }

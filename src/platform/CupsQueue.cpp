@@ -24,8 +24,8 @@ QString queueProblem(const QByteArray& queue)
     QString problem;
     const char* state =
         cupsGetOption("printer-state", destination->num_options, destination->options);
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", destination->num_options,
-                                          destination->options);
+    const char* accepting =
+        cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
     if (state != nullptr && qstrcmp(state, "5") == 0) {
         problem = QStringLiteral("the printer is stopped");
     } else if (accepting != nullptr && qstrcmp(accepting, "false") == 0) {
@@ -54,9 +54,9 @@ QString SubmitToCupsQueue(const QString& queue, const QString& pdfFile, const QS
     if (!media.isEmpty()) {
         optionCount = cupsAddOption("media", media.constData(), optionCount, &options);
     }
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queueName.constData(),
-                                   pdfFile.toLocal8Bit().constData(),
-                                   title.toLocal8Bit().constData(), optionCount, options);
+    const int job =
+        cupsPrintFile2(CUPS_HTTP_DEFAULT, queueName.constData(), pdfFile.toLocal8Bit().constData(),
+                       title.toLocal8Bit().constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     return job > 0 ? QString() : lastCupsError();
 }

@@ -36,8 +36,7 @@ QPointF pixelCentre(int x, int y)
 
 ImageDeviceContext::ImageDeviceContext(QImage& image)
     : m_image(image)
-{
-}
+{}
 
 GdiObject ImageDeviceContext::ExtCreatePen(std::uint32_t style, int width, const LogBrush& brush)
 {

@@ -23,7 +23,8 @@ constexpr double TwipsPerInch = 1440.0;
 constexpr double MillimetresPerInch = 25.4;
 constexpr double TwipsPerPoint = 20.0;
 
-double toTwips(qreal length, QPageSize::Unit unit) {
+double toTwips(qreal length, QPageSize::Unit unit)
+{
     switch (unit) {
     case QPageSize::Inch:
         return length * TwipsPerInch;
@@ -34,7 +35,8 @@ double toTwips(qreal length, QPageSize::Unit unit) {
     }
 }
 
-QString localeName() {
+QString localeName()
+{
     for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
         const QString value = qEnvironmentVariable(variable);
         if (!value.isEmpty()) {
@@ -52,14 +54,16 @@ Printer::Printer(Kind kind, QString deviceName, QPageSize pageSize,
     , m_deviceName(std::move(deviceName))
     , m_pageSize(std::move(pageSize))
     , m_orientation(orientation)
-    , m_outputFileName(std::move(outputFileName)) {
+    , m_outputFileName(std::move(outputFileName))
+{
     const QSizeF sheet = SheetTwips(m_pageSize);
     const bool landscape = m_orientation == QPageLayout::Landscape;
     m_width = static_cast<float>(landscape ? sheet.height() : sheet.width());
     m_height = static_cast<float>(landscape ? sheet.width() : sheet.height());
 }
 
-Printer Printer::SystemDefault() {
+Printer Printer::SystemDefault()
+{
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         return Printer(Kind::BuiltInPdf, {}, LocalePaper(), QPageLayout::Portrait, {});
@@ -73,13 +77,14 @@ Printer Printer::SystemDefault() {
 }
 
 Printer Printer::PdfFile(const QString& fileName, const QPageSize& pageSize,
-                         QPageLayout::Orientation orientation) {
+                         QPageLayout::Orientation orientation)
+{
     return Printer(Kind::PdfFile, {}, pageSize, orientation, fileName);
 }
 
 struct Printer::Job {
-    QTemporaryFile pdf;    // what Qt's print engine writes
-    QString finalName;     // where a PDF printer's page goes
+    QTemporaryFile pdf; // what Qt's print engine writes
+    QString finalName;  // where a PDF printer's page goes
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
 };
@@ -95,8 +100,7 @@ Printer::Printer(const Printer& other)
     , m_outputFileName(other.m_outputFileName)
     , m_width(other.m_width)
     , m_height(other.m_height)
-{
-}
+{}
 
 Printer& Printer::operator=(const Printer& other)
 {
@@ -132,8 +136,8 @@ bool Printer::startJob()
         folder = QDir::tempPath();
         break;
     case Kind::BuiltInPdf:
-        m_job->finalName = ReserveNewFile(DocumentsFolder(), QStringLiteral("Tarvik page"),
-                                          &m_error);
+        m_job->finalName =
+            ReserveNewFile(DocumentsFolder(), QStringLiteral("Tarvik page"), &m_error);
         if (m_job->finalName.isEmpty()) {
             return false;
         }
@@ -191,8 +195,8 @@ bool Printer::EndDoc()
     if (!m_error.isEmpty()) {
         return false;
     }
-    if (!job->painter.end() || job->printer.printerState() == QPrinter::Error
-        || QFileInfo(job->pdf.fileName()).size() == 0) {
+    if (!job->painter.end() || job->printer.printerState() == QPrinter::Error ||
+        QFileInfo(job->pdf.fileName()).size() == 0) {
         m_error = QStringLiteral("the page could not be written");
         return false;
     }
@@ -203,8 +207,7 @@ bool Printer::EndDoc()
     }
     job->pdf.setAutoRemove(false);
     if (std::rename(QFile::encodeName(job->pdf.fileName()).constData(),
-                    QFile::encodeName(job->finalName).constData())
-        != 0) {
+                    QFile::encodeName(job->finalName).constData()) != 0) {
         m_error = QStringLiteral("cannot write %1: %2")
                       .arg(QDir::toNativeSeparators(job->finalName),
                            QString::fromLocal8Bit(std::strerror(errno)));
@@ -249,7 +252,8 @@ QString ReserveNewFile(const QString& folder, const QString& baseName, QString* 
     return {};
 }
 
-QPageSize LocalePaper() {
+QPageSize LocalePaper()
+{
     // The territories that print on Letter, after the Unicode locale data.
     static constexpr std::array letterTerritories{
         QLocale::UnitedStates, QLocale::Canada,     QLocale::Mexico,    QLocale::Belize,
@@ -265,7 +269,8 @@ QPageSize LocalePaper() {
     return QPageSize(QPageSize::A4);
 }
 
-QSizeF SheetTwips(const QPageSize& pageSize) {
+QSizeF SheetTwips(const QPageSize& pageSize)
+{
     QPageSize::Unit unit = pageSize.definitionUnits();
     QSizeF size = pageSize.definitionSize();
     if (unit != QPageSize::Inch && unit != QPageSize::Point && unit != QPageSize::Millimeter) {

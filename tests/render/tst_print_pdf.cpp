@@ -69,9 +69,8 @@ private Q_SLOTS:
         QTest::addColumn<QPageSize>("paper");
         const char* faces[] = {"Vegas 3-spot", "NFAA 4-spot", "NFAA 5-spot"};
         const char* modes[] = {"colour", "gray", "black and white"};
-        for (const auto& [paperName, paper] :
-             {std::pair{"Letter", QPageSize(QPageSize::Letter)},
-              std::pair{"A4", QPageSize(QPageSize::A4)}}) {
+        for (const auto& [paperName, paper] : {std::pair{"Letter", QPageSize(QPageSize::Letter)},
+                                               std::pair{"A4", QPageSize(QPageSize::A4)}}) {
             for (int face = 1; face <= 3; ++face) {
                 for (int spots = 1; spots <= 6; ++spots) {
                     // Every face meets every colour mode across the spot counts.
@@ -109,8 +108,8 @@ private Q_SLOTS:
         const Printer printer = window.CurrentPrinter();
         const auto boxes = layoutOnSheet(spots, printer.Width(), printer.Height());
         for (int i = 0; i < spots; ++i) {
-            const SpotCheck spot{targetType, colorMode, boxes[i].left, boxes[i].top,
-                                 boxes[i].width, boxes[i].height};
+            const SpotCheck spot{targetType,   colorMode,      boxes[i].left,
+                                 boxes[i].top, boxes[i].width, boxes[i].height};
             const QStringList failures = CheckPrintedSpot(page, Dpi, spot);
             QVERIFY2(failures.isEmpty(),
                      qPrintable(QStringLiteral("spot %1: ").arg(i) + failures.join(u"; ")));
@@ -158,8 +157,8 @@ private Q_SLOTS:
 
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].icon, QMessageBox::Warning);
-        QVERIFY2(m_messages[0].text.contains(QDir::toNativeSeparators(file))
-                     && m_messages[0].text.contains(QStringLiteral("missing-folder")),
+        QVERIFY2(m_messages[0].text.contains(QDir::toNativeSeparators(file)) &&
+                     m_messages[0].text.contains(QStringLiteral("missing-folder")),
                  qPrintable(m_messages[0].text));
         QVERIFY(!QFile::exists(file));
         QCOMPARE(basTarvik.PageScale, pageScale);
@@ -181,8 +180,9 @@ private Q_SLOTS:
         QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
         QVERIFY(m_messages.isEmpty());
         QVERIFY(!RenderPdfPage(file, 50).isNull());
-        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".tarvik-*")}, QDir::Hidden | QDir::Files),
-                 QStringList());
+        QCOMPARE(
+            QDir(m_dir.path()).entryList({QStringLiteral(".tarvik-*")}, QDir::Hidden | QDir::Files),
+            QStringList());
     }
 
     // Without a printer the page goes to a new PDF file in the documents folder, never
@@ -200,9 +200,10 @@ private Q_SLOTS:
         existing.close();
 
         m_window = std::make_unique<frmTarvik>(&Printer::SystemDefault);
-        m_window->setMessageSink([this](QMessageBox::Icon icon, const QString&, const QString& text) {
-            m_messages.append({icon, text});
-        });
+        m_window->setMessageSink(
+            [this](QMessageBox::Icon icon, const QString&, const QString& text) {
+                m_messages.append({icon, text});
+            });
         m_window->Form_Load();
         QCOMPARE(m_window->CurrentPrinter().kind(), Printer::Kind::BuiltInPdf);
         QTest::mouseClick(m_window->cmdPrint, Qt::LeftButton);
@@ -210,8 +211,8 @@ private Q_SLOTS:
         const QString written = documents + QStringLiteral("/Tarvik page 2.pdf");
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].icon, QMessageBox::Information);
-        QVERIFY2(m_messages[0].text.contains(QStringLiteral("No printer"))
-                     && m_messages[0].text.contains(written),
+        QVERIFY2(m_messages[0].text.contains(QStringLiteral("No printer")) &&
+                     m_messages[0].text.contains(written),
                  qPrintable(m_messages[0].text));
         QVERIFY(!RenderPdfPage(written, 50).isNull());
         QVERIFY(existing.open(QIODevice::ReadOnly));
@@ -223,9 +224,10 @@ private:
     {
         m_window = std::make_unique<frmTarvik>(
             [file, paper] { return Printer::PdfFile(file, paper, QPageLayout::Portrait); });
-        m_window->setMessageSink([this](QMessageBox::Icon icon, const QString&, const QString& text) {
-            m_messages.append({icon, text});
-        });
+        m_window->setMessageSink(
+            [this](QMessageBox::Icon icon, const QString&, const QString& text) {
+                m_messages.append({icon, text});
+            });
         m_window->Form_Load();
         return *m_window;
     }

@@ -46,22 +46,33 @@ Face faceFor(int targetType, int colorMode)
     const double fiveSpotRadii[] = {4511.232, 3386.304, 2261.232, 1136.304};
     Face face;
     if (targetType == 1) {
-        const std::array<QRgb, 6> zones[] = {{Blue, Red, Red, Yellow, Yellow, Yellow},
-                                             {DarkGray, LightGray, LightGray, PaleGray, PaleGray,
-                                              PaleGray},
-                                             {White, White, White, White, White, White}};
+        const std::array<QRgb, 6> zones[] = {
+            {Blue, Red, Red, Yellow, Yellow, Yellow},
+            {DarkGray, LightGray, LightGray, PaleGray, PaleGray, PaleGray},
+            {White, White, White, White, White, White}};
         for (int i = 0; i < 6; ++i) {
             face.rings.push_back({threeSpotRadii[i], i < 5, zones[colorMode - 1][i], Black});
         }
         face.mark = Black;
     } else if (targetType == 2) {
-        const std::array<std::pair<QRgb, QRgb>, 6> rings[] = {
-            {{{Black, Black}, {Black, White}, {White, Black}, {White, Black}, {Black, Black},
-              {Black, White}}},
-            {{{LightGray, Black}, {LightGray, Black}, {White, Black}, {White, Black},
-              {LightGray, Black}, {LightGray, White}}},
-            {{{White, Black}, {White, Black}, {White, Black}, {White, Black}, {White, Black},
-              {White, Black}}}};
+        const std::array<std::pair<QRgb, QRgb>, 6> rings[] = {{{{Black, Black},
+                                                                {Black, White},
+                                                                {White, Black},
+                                                                {White, Black},
+                                                                {Black, Black},
+                                                                {Black, White}}},
+                                                              {{{LightGray, Black},
+                                                                {LightGray, Black},
+                                                                {White, Black},
+                                                                {White, Black},
+                                                                {LightGray, Black},
+                                                                {LightGray, White}}},
+                                                              {{{White, Black},
+                                                                {White, Black},
+                                                                {White, Black},
+                                                                {White, Black},
+                                                                {White, Black},
+                                                                {White, Black}}}};
         for (int i = 0; i < 6; ++i) {
             const auto [zone, line] = rings[colorMode - 1][i];
             face.rings.push_back({threeSpotRadii[i], i < 5, zone, line});

@@ -24,8 +24,7 @@ QString colorName(Color color)
 RecordingSurface::RecordingSurface(float scaleWidth, float scaleHeight)
     : m_scaleWidth(scaleWidth)
     , m_scaleHeight(scaleHeight)
-{
-}
+{}
 
 void RecordingSurface::setDrawWidth(int width)
 {
