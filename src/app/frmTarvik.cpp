@@ -206,8 +206,8 @@ void frmTarvik::Form_Load() {
         const float screenWidth = Screen::Width();
         // Only the far edges are checked: a window on a monitor above or to the left of
         // the primary one has a negative top or left.
-        if (!(static_cast<float>(basTarvik.SavedTop) > screenHeight
-              || static_cast<float>(basTarvik.SavedLeft) > screenWidth)) {
+        if (!(static_cast<float>(basTarvik.SavedTop) > screenHeight ||
+              static_cast<float>(basTarvik.SavedLeft) > screenWidth)) {
             setTop(basTarvik.SavedTop);
             setLeft(basTarvik.SavedLeft);
         }

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 // The settings file as the Windows profile functions treat it: names in any letter
 // case, defaults, edits that touch one line and leave the rest of the file alone.
-class tst_ProfileFile final : public QObject {
+class TestProfileFile final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -58,13 +58,13 @@ QByteArray repeated(char c, int count) {
 
 } // namespace
 
-void tst_ProfileFile::init() {
+void TestProfileFile::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_file = m_dir->filePath(QStringLiteral("Tarvik.ini"));
 }
 
-void tst_ProfileFile::read_data() {
+void TestProfileFile::read_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -115,7 +115,7 @@ void tst_ProfileFile::read_data() {
         << QByteArray() << u"S"_s << u"K"_s << QString(300, u'd') << QString(254, u'd');
 }
 
-void tst_ProfileFile::read() {
+void TestProfileFile::read() {
     QFETCH(QByteArray, file);
     QFETCH(QString, section);
     QFETCH(QString, key);
@@ -125,13 +125,13 @@ void tst_ProfileFile::read() {
     QCOMPARE(ProfileFile::ReadString(m_file, section, key, defaultValue), expected);
 }
 
-void tst_ProfileFile::readFromMissingFile() {
+void TestProfileFile::readFromMissingFile() {
     QCOMPARE(ProfileFile::ReadString(m_file, u"Position"_s, u"Top"_s, u"1830"_s), u"1830"_s);
     QCOMPARE(ProfileFile::ReadString(QString(), u"Position"_s, u"Top"_s, u"1830"_s), u"1830"_s);
     QVERIFY(!QFile::exists(m_file));
 }
 
-void tst_ProfileFile::write_data() {
+void TestProfileFile::write_data() {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
@@ -191,7 +191,7 @@ void tst_ProfileFile::write_data() {
                                 << QByteArray("[S]\r\nK=v\r\n");
 }
 
-void tst_ProfileFile::write() {
+void TestProfileFile::write() {
     QFETCH(QByteArray, before);
     QFETCH(QString, section);
     QFETCH(QString, key);
@@ -203,7 +203,7 @@ void tst_ProfileFile::write() {
     QCOMPARE(ProfileFile::ReadString(m_file, section, key, u"DEFAULT"_s), value);
 }
 
-void tst_ProfileFile::writeCreatesFile() {
+void TestProfileFile::writeCreatesFile() {
     QVERIFY(ProfileFile::WriteString(m_file, u"Startup"_s, u"ShowSplashScreen"_s, u"1"_s));
     QVERIFY(ProfileFile::WriteString(m_file, u"Position"_s, u"Top"_s, u"1830"_s));
     QVERIFY(ProfileFile::WriteString(m_file, u"Position"_s, u"Left"_s, u"2730"_s));
@@ -214,7 +214,7 @@ void tst_ProfileFile::writeCreatesFile() {
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), {u"Tarvik.ini"_s});
 }
 
-void tst_ProfileFile::writeKeepsEightBitText() {
+void TestProfileFile::writeKeepsEightBitText() {
     const QByteArray before = "; Gr\xFC\xDF"
                               "e \x80\xFF\r\n[Position]\r\nTop=1\r\n";
     WriteBytes(m_file, before);
@@ -225,7 +225,7 @@ void tst_ProfileFile::writeKeepsEightBitText() {
     QCOMPARE(ProfileFile::ReadString(m_file, u"POSITION"_s, u"NAME"_s, QString()), u"Zo\u00EB"_s);
 }
 
-void tst_ProfileFile::refusedWriteLeavesFileAlone_data() {
+void TestProfileFile::refusedWriteLeavesFileAlone_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
@@ -241,7 +241,7 @@ void tst_ProfileFile::refusedWriteLeavesFileAlone_data() {
     QTest::newRow("not 8-bit text") << u"Position"_s << u"Top"_s << u"\u20AC"_s;
 }
 
-void tst_ProfileFile::refusedWriteLeavesFileAlone() {
+void TestProfileFile::refusedWriteLeavesFileAlone() {
     QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(QString, value);
@@ -250,7 +250,7 @@ void tst_ProfileFile::refusedWriteLeavesFileAlone() {
     QCOMPARE(ReadBytes(m_file), HandEdited);
 }
 
-void tst_ProfileFile::failedWriteLeavesOldFileWhole() {
+void TestProfileFile::failedWriteLeavesOldFileWhole() {
     WriteBytes(m_file, HandEdited);
     {
         const ReadOnlyFolder readOnly(m_dir->path());
@@ -262,7 +262,7 @@ void tst_ProfileFile::failedWriteLeavesOldFileWhole() {
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), {u"Tarvik.ini"_s});
 }
 
-void tst_ProfileFile::folderWithTheFileNameIsLeftAlone() {
+void TestProfileFile::folderWithTheFileNameIsLeftAlone() {
     QVERIFY(QDir(m_dir->path()).mkdir(u"Tarvik.ini"_s));
     QCOMPARE(ProfileFile::ReadString(m_file, u"Position"_s, u"Top"_s, u"5"_s), u"5"_s);
     QVERIFY(!ProfileFile::WriteString(m_file, u"Position"_s, u"Top"_s, u"0"_s));
@@ -270,5 +270,5 @@ void tst_ProfileFile::folderWithTheFileNameIsLeftAlone() {
     QVERIFY(QDir(m_file).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_ProfileFile)
-#include "tst_ProfileFile.moc"
+QTEST_GUILESS_MAIN(TestProfileFile)
+#include "tst_profilefile.moc"
