@@ -1,3 +1,4 @@
+#include "app/Settings.h"
 #include "app/frmTarvik.h"
 #include "platform/Display.h"
 
@@ -15,6 +16,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvik"));
     QApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION_STRING));
+    // The main window's load needs the settings path and the splash setting.
+    InitSettingsPath();
+    LoadSplashSetting();
     frmTarvik window;
     window.Form_Load();
     return QApplication::exec();

@@ -1,5 +1,6 @@
 #include "app/frmTarvik.h"
 
+#include "app/Settings.h"
 #include "app/WindowIcon.h"
 #include "app/basTarvik.h"
 #include "geometry/FitPage.h"
@@ -215,6 +216,21 @@ void frmTarvik::setMessageSink(MessageSink sink)
 void frmTarvik::Form_Load()
 {
     basTarvik.MainLoaded = -1;
+    if (FileExists(basTarvik.IniFile)) {
+        LoadSettings(*this);
+        const float screenHeight = Screen::Height();
+        const float screenWidth = Screen::Width();
+        // Only the far edges are checked: a window on a monitor above or to the left of
+        // the primary one has a negative top or left.
+        if (!(static_cast<float>(basTarvik.SavedTop) > screenHeight ||
+              static_cast<float>(basTarvik.SavedLeft) > screenWidth)) {
+            setTop(basTarvik.SavedTop);
+            setLeft(basTarvik.SavedLeft);
+        }
+    } else {
+        // Writes the file with the place a new window gets.
+        LoadSettings(*this);
+    }
     // Every redraw clears and hides all six spot boxes, so they must exist first.
     for (std::size_t i = 1; i < pbTarget.size(); ++i) {
         pbTarget[i] = pbTarget[0]->createElement();
@@ -233,6 +249,7 @@ void frmTarvik::Form_Load()
 
 void frmTarvik::closeEvent(QCloseEvent* event)
 {
+    SaveSettings(*this);
     event->accept();
     QCoreApplication::quit();
 }
