@@ -3,6 +3,7 @@
 #include <poppler-qt6.h>
 
 #include <QColor>
+#include <QRectF>
 
 #include <array>
 #include <cmath>
@@ -187,12 +188,20 @@ QStringList CheckPrintedSpot(const QImage& page, double dpi, const SpotCheck& sp
         const char* name;
     } axes[] = {{1, 0, "right"}, {-1, 0, "left"}, {0, 1, "down"}, {0, -1, "up"}};
 
+    // A face larger than its box is cut at the box's edges: only what lies inside the
+    // printed picture, a pixel in from its edges, is checked.
+    const QRectF picture(spot.left, spot.top, largeWidth * Transfer, largeHeight * Transfer);
+    const QRectF inside = picture.adjusted(1440 / dpi, 1440 / dpi, -1440 / dpi, -1440 / dpi);
     for (const auto& axis : axes) {
         for (const Transition& change : transitionsOf(face)) {
             for (const auto& [offset, expected] :
                  {std::pair{-tolerance, change.inside}, std::pair{tolerance, change.outside}}) {
                 const double r = change.radius + offset;
-                const QRgb found = colorAt(centreX + axis.dx * r, centreY + axis.dy * r);
+                const QPointF at(centreX + axis.dx * r, centreY + axis.dy * r);
+                if (!inside.contains(at)) {
+                    continue;
+                }
+                const QRgb found = colorAt(at.x(), at.y());
                 if (found != expected) {
                     failures << QStringLiteral("%1 at %2 twips: %3, expected %4")
                                     .arg(QString::fromLatin1(axis.name))
@@ -203,13 +212,15 @@ QStringList CheckPrintedSpot(const QImage& page, double dpi, const SpotCheck& sp
         }
     }
 
-    // The outermost outline's two edges on each axis put the centre in its place.
-    const Transition outermost = transitionsOf(face).back();
+    // The innermost outline, met on both sides of the centre along each axis, puts the
+    // centre in its place. The search starts clear of the centre mark.
+    const Ring& innermost = face.rings.back();
     const double step = 1 / pixelsPerTwip;
     const auto edge = [&](double dx, double dy) {
-        double r = outermost.radius + 4 * tolerance;
-        while (r > 0 && colorAt(centreX + dx * r, centreY + dy * r) == White) {
-            r -= step;
+        double r = innermost.radius / 2;
+        while (r < innermost.radius * 2
+               && colorAt(centreX + dx * r, centreY + dy * r) != innermost.line) {
+            r += step;
         }
         return r;
     };
