@@ -12,6 +12,7 @@ static void BM_PreviewRedraw(benchmark::State& state)
     for (auto _ : state) {
         window->optLayout_Click(static_cast<qint16>(spots - 1));
     }
+    state.counters["peak_MB"] = PeakResidentMegabytes();
 }
 BENCHMARK(BM_PreviewRedraw)
     ->ArgNames({"face", "spots"})
