@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/Settings.h"
 #include "app/frmTarvik.h"
 #include "platform/Display.h"
@@ -7,6 +8,9 @@
 
 int main(int argc, char* argv[])
 {
+    if (argc > 1) {
+        return RunCommandLine(argc, argv);
+    }
     if (!DisplayAvailable()) {
         std::fputs("Tarvik needs a graphical desktop to show its window, and none was found "
                    "(DISPLAY is not set).\n",

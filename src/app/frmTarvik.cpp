@@ -232,6 +232,16 @@ void frmTarvik::Form_Load()
         LoadSettings(*this);
     }
     // Every redraw clears and hides all six spot boxes, so they must exist first.
+    CreateControlArrays();
+    optTarget[0]->setChecked(true);
+    optColor[0]->setChecked(true);
+    optLayout[0]->setChecked(true);
+    show();
+    QCoreApplication::processEvents();
+}
+
+void frmTarvik::CreateControlArrays()
+{
     for (std::size_t i = 1; i < pbTarget.size(); ++i) {
         pbTarget[i] = pbTarget[0]->createElement();
         pbTarget[i]->setObjectName(indexed("pbTarget", static_cast<int>(i)));
@@ -240,11 +250,6 @@ void frmTarvik::Form_Load()
         pbInvisiblePrint[i] = pbInvisiblePrint[0]->createElement();
         pbInvisiblePrint[i]->setObjectName(indexed("pbInvisiblePrint", static_cast<int>(i)));
     }
-    optTarget[0]->setChecked(true);
-    optColor[0]->setChecked(true);
-    optLayout[0]->setChecked(true);
-    show();
-    QCoreApplication::processEvents();
 }
 
 void frmTarvik::closeEvent(QCloseEvent* event)

@@ -37,6 +37,8 @@ public:
     // The load handler: creates the extra boxes, selects the default options (which
     // draws the first preview) and shows the window.
     void Form_Load();
+    // Creates spot boxes and drawing boxes 1 to 5 from element 0 of each.
+    void CreateControlArrays();
 
     void optTarget_Click(qint16 Index);
     void optColor_Click(qint16 Index);
