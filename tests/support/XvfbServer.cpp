@@ -8,7 +8,10 @@ XvfbServer::XvfbServer(const QString& screenSize)
     m_process.start(QStringLiteral("Xvfb"),
                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                      QStringLiteral("0"), screenSize, QStringLiteral("-dpi"), QStringLiteral("96"),
-                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                     QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                     // No reset when the last client goes: the next program would find no
+                     // server while it resets.
+                     QStringLiteral("-noreset")});
     if (!m_process.waitForStarted(30000)) {
         return;
     }
