@@ -2,7 +2,6 @@
 #include "TestBoxes.h"
 #include "app/basTarvik.h"
 #include "app/frmTarvik.h"
-#include "geometry/SpotLayouts.h"
 #include "platform/Screen.h"
 
 #include <QDir>
@@ -41,18 +40,6 @@ Run runTarvik(const QStringList& arguments, const QString& folder)
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
-std::array<ExactBox, 6> layoutOnSheet(int spots, float width, float height)
-{
-    std::array<ExactBox, 6> boxes;
-    SpotBoxes pointers{};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        pointers[i] = &boxes[i];
-    }
-    basTarvik.PageScale = 1.0;
-    LayoutSpots(spots, FixedDestination(width, height, true), pointers);
-    return boxes;
 }
 
 } // namespace
@@ -140,7 +127,7 @@ private Q_SLOTS:
 
         const Printer printer = Printer::PdfFile(
             file, paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        const auto boxes = layoutOnSheet(spots, printer.Width(), printer.Height());
+        const auto boxes = LayoutOnSheet(spots, printer.Width(), printer.Height());
         for (int i = 0; i < spots; ++i) {
             const QStringList failures = CheckPrintedSpot(
                 page, dpi,
