@@ -97,13 +97,13 @@ float RichTextBox::SelRightIndent() const {
 
 void RichTextBox::setSelIndent(float twips) {
     QTextBlockFormat format;
-    format.setLeftMargin(twips / Screen::TwipsPerPixelX());
+    format.setLeftMargin(static_cast<double>(twips) / Screen::TwipsPerPixelX());
     textCursor().mergeBlockFormat(format);
 }
 
 void RichTextBox::setSelRightIndent(float twips) {
     QTextBlockFormat format;
-    format.setRightMargin(twips / Screen::TwipsPerPixelX());
+    format.setRightMargin(static_cast<double>(twips) / Screen::TwipsPerPixelX());
     textCursor().mergeBlockFormat(format);
 }
 
