@@ -1,5 +1,6 @@
 #include "app/frmTarvik.h"
 
+#include "app/Settings.h"
 #include "app/WindowIcon.h"
 #include "app/basTarvik.h"
 #include "app/frmUserManual.h"
@@ -13,13 +14,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <algorithm>
 
 namespace {
@@ -34,8 +35,9 @@ constexpr double ClientHeight = 5610;
 
 void setBackground(QWidget* widget, Color color)
 {
+    // Buttons paint their background in the Button role, other widgets in Window.
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, toQColor(color));
+    palette.setColor(widget->backgroundRole(), toQColor(color));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -78,10 +80,15 @@ frmTarvik::frmTarvik(PrinterSource printerSource)
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowTitle(QStringLiteral(" Tarvik - Print Preview"));
     setWindowIcon(TargetIcon());
+    // The controls were laid out for a small dialog font; the platform's family at 8 pt
+    // keeps every caption inside its control.
+    QFont dialogFont = font();
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
     // A fixed single border: minimise and close, no maximise, no resizing.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildControls();
     wireEvents();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -126,8 +133,7 @@ void frmTarvik::buildControls()
 
     fraTarget = makeFrame(m_client, QStringLiteral("fraTarget"), QStringLiteral("Target"), 0, 0,
                           1515, 1215);
-    const QString targetCaptions[] = {QStringLiteral("Vegas 3-spot"),
-                                      QStringLiteral("NFAA 4-spot"),
+    const QString targetCaptions[] = {QStringLiteral("Vegas 3-spot"), QStringLiteral("NFAA 4-spot"),
                                       QStringLiteral("NFAA 5-spot")};
     for (int i = 0; i < 3; ++i) {
         optTarget[i] = makeOption(fraTarget, indexed("optTarget", i), targetCaptions[i], 120,
@@ -148,8 +154,8 @@ void frmTarvik::buildControls()
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     place(cmdPrint, 180, 240, 1155, 495);
 
-    fraLayout = makeFrame(m_client, QStringLiteral("fraLayout"), QStringLiteral("Layout"), 0,
-                          2580, 1515, 2175);
+    fraLayout = makeFrame(m_client, QStringLiteral("fraLayout"), QStringLiteral("Layout"), 0, 2580,
+                          1515, 2175);
     for (int i = 0; i < 6; ++i) {
         optLayout[i] = makeOption(fraLayout, indexed("optLayout", i),
                                   QString::number(i + 1) + QStringLiteral(" - Spot"), 180,
@@ -195,6 +201,7 @@ void frmTarvik::wireEvents()
             }
         });
     }
+    connect(cmdPrint, &QPushButton::clicked, this, &frmTarvik::cmdPrint_Click);
     for (qint16 i = 0; i < 6; ++i) {
         connect(optLayout[i], &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked) {
@@ -204,10 +211,40 @@ void frmTarvik::wireEvents()
     }
 }
 
+void frmTarvik::setMessageSink(MessageSink sink)
+{
+    m_showMessage = std::move(sink);
+}
+
 void frmTarvik::Form_Load()
 {
     basTarvik.MainLoaded = -1;
+    if (FileExists(basTarvik.IniFile)) {
+        LoadSettings(*this);
+        const float screenHeight = Screen::Height();
+        const float screenWidth = Screen::Width();
+        // Only the far edges are checked: a window on a monitor above or to the left of
+        // the primary one has a negative top or left.
+        if (!(static_cast<float>(basTarvik.SavedTop) > screenHeight ||
+              static_cast<float>(basTarvik.SavedLeft) > screenWidth)) {
+            setTop(basTarvik.SavedTop);
+            setLeft(basTarvik.SavedLeft);
+        }
+    } else {
+        // Writes the file with the place a new window gets.
+        LoadSettings(*this);
+    }
     // Every redraw clears and hides all six spot boxes, so they must exist first.
+    CreateControlArrays();
+    optTarget[0]->setChecked(true);
+    optColor[0]->setChecked(true);
+    optLayout[0]->setChecked(true);
+    show();
+    QCoreApplication::processEvents();
+}
+
+void frmTarvik::CreateControlArrays()
+{
     for (std::size_t i = 1; i < pbTarget.size(); ++i) {
         pbTarget[i] = pbTarget[0]->createElement();
         pbTarget[i]->setObjectName(indexed("pbTarget", static_cast<int>(i)));
@@ -216,15 +253,11 @@ void frmTarvik::Form_Load()
         pbInvisiblePrint[i] = pbInvisiblePrint[0]->createElement();
         pbInvisiblePrint[i]->setObjectName(indexed("pbInvisiblePrint", static_cast<int>(i)));
     }
-    optTarget[0]->setChecked(true);
-    optColor[0]->setChecked(true);
-    optLayout[0]->setChecked(true);
-    show();
-    QCoreApplication::processEvents();
 }
 
 void frmTarvik::closeEvent(QCloseEvent* event)
 {
+    SaveSettings(*this);
     event->accept();
     // The program's other windows, such as the user manual, close with it.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -275,16 +308,56 @@ void frmTarvik::optColor_Click(qint16 Index)
 void frmTarvik::optLayout_Click(qint16 Index)
 {
     clearAndHideSpots();
-    const Printer printer = CurrentPrinter();
-    if (!FitPage(ScaleWidth(), ScaleHeight(), static_cast<float>(fraTarget->width())
-                                                   * Screen::TwipsPerPixelX(),
-                 printer, *pbPage)) {
+    m_previewPrinter = CurrentPrinter();
+    if (!FitPage(ScaleWidth(), ScaleHeight(),
+                 static_cast<float>(fraTarget->width()) * Screen::TwipsPerPixelX(),
+                 *m_previewPrinter, *pbPage)) {
         return;
     }
     DrawEverything(*pbPage, static_cast<qint16>(Index + 1));
     for (int j = 0; j <= Index && j < static_cast<int>(pbTarget.size()); ++j) {
         pbTarget[j]->show();
         pbTarget[j]->Refresh();
+    }
+}
+
+void frmTarvik::cmdPrint_Click()
+{
+    // Layouts and faces work in printer twips while the page is drawn for paper.
+    const double keptPageScale = basTarvik.PageScale;
+    basTarvik.PageScale = 1.0;
+    const qint16 spots = static_cast<qint16>(SelectedLayoutIndex() + 1);
+    for (std::size_t i = 0; i < pbTarget.size(); ++i) {
+        pbTarget[i]->Cls();
+        pbTarget[i]->hide();
+        pbInvisiblePrint[i]->Cls();
+    }
+    Printer printer = m_previewPrinter ? *m_previewPrinter : CurrentPrinter();
+    basTarvik.Printing = -1;
+    DrawEverything(printer, spots);
+    basTarvik.Printing = 0;
+    const bool printed = printer.EndDoc();
+    // Lets go of the large pictures the print made.
+    for (std::size_t i = 0; i < pbTarget.size(); ++i) {
+        pbTarget[i]->setPicture(pbPage->Picture());
+        pbInvisiblePrint[i]->setPicture(pbPage->Picture());
+    }
+    basTarvik.PageScale = keptPageScale;
+    optLayout_Click(static_cast<qint16>(spots - 1));
+    reportPrint(printer, printed);
+}
+
+void frmTarvik::reportPrint(const Printer& printer, bool printed)
+{
+    if (!printed) {
+        m_showMessage(QMessageBox::Warning, QStringLiteral("Print"),
+                      QStringLiteral("The page could not be printed on %1: %2.")
+                          .arg(printer.DisplayName(), printer.ErrorText()));
+    } else if (printer.kind() == Printer::Kind::BuiltInPdf && !printer.WrittenFile().isEmpty()) {
+        m_showMessage(QMessageBox::Information, QStringLiteral("Print"),
+                      QStringLiteral("No printer was found, so the page was saved as a PDF "
+                                     "file:\n%1")
+                          .arg(QDir::toNativeSeparators(printer.WrittenFile())));
     }
 }
 

@@ -18,10 +18,10 @@ enum class TopRule {
 
 // Where a box's left edge goes. w0 is read back from box 0.
 enum class LeftRule {
-    Margin,       // U/2
-    RightColumn,  // U/2 + w0 + 60
-    LoneOfThree,  // U/2 + w0/2
-    LoneOfFive,   // U/2 + w0/2 + 15
+    Margin,      // U/2
+    RightColumn, // U/2 + w0 + 60
+    LoneOfThree, // U/2 + w0/2
+    LoneOfFive,  // U/2 + w0/2 + 15
 };
 
 struct Place {
@@ -50,14 +50,12 @@ constexpr Place FiveSpots[] = {{TopRule::Margin, LeftRule::Margin},
                                {TopRule::SecondOfThree, LeftRule::LoneOfFive},
                                {TopRule::ThirdOfThree, LeftRule::Margin},
                                {TopRule::ThirdOfThree, LeftRule::RightColumn}};
-constexpr Place SixSpots[] = {{TopRule::Margin, LeftRule::Margin},
-                              {TopRule::Margin, LeftRule::RightColumn},
-                              {TopRule::SecondOfThree, LeftRule::Margin},
-                              {TopRule::SecondOfThree, LeftRule::RightColumn},
-                              {TopRule::ThirdOfThree, LeftRule::Margin},
-                              {TopRule::ThirdOfThree, LeftRule::RightColumn}};
+constexpr Place SixSpots[] = {
+    {TopRule::Margin, LeftRule::Margin},        {TopRule::Margin, LeftRule::RightColumn},
+    {TopRule::SecondOfThree, LeftRule::Margin}, {TopRule::SecondOfThree, LeftRule::RightColumn},
+    {TopRule::ThirdOfThree, LeftRule::Margin},  {TopRule::ThirdOfThree, LeftRule::RightColumn}};
 
-constexpr Layout Layouts[] = {{1, 1, OneSpot},  {2, 1, TwoSpots},  {2, 2, ThreeSpots},
+constexpr Layout Layouts[] = {{1, 1, OneSpot},   {2, 1, TwoSpots},  {2, 2, ThreeSpots},
                               {2, 2, FourSpots}, {3, 2, FiveSpots}, {3, 2, SixSpots}};
 
 double inchUnit()

@@ -1,5 +1,6 @@
 #include "platform/PictureBox.h"
 
+#include "platform/Screen.h"
 #include "platform/Twips.h"
 
 #include <QPaintEvent>
@@ -80,7 +81,42 @@ void PictureBox::fitImage()
 QImage& PictureBox::persistentImage()
 {
     fitImage();
+    m_dc.flush();
     return m_image;
+}
+
+void PictureBox::setDrawWidth(int width)
+{
+    m_drawWidth = std::max(1, width);
+}
+
+void PictureBox::Circle(float x, float y, double radius, Color color)
+{
+    if (radius < 0.0) {
+        return;
+    }
+    QImage& image = persistentImage();
+    if (image.isNull()) {
+        return;
+    }
+    const double twipsPerPixelX = Screen::TwipsPerPixelX();
+    const double twipsPerPixelY = Screen::TwipsPerPixelY();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(toQColor(color), m_drawWidth));
+    painter.setBrush(m_fillStyle == 0 ? QBrush(toQColor(m_fillColor)) : QBrush(Qt::NoBrush));
+    // Pixel coordinates run along pixel edges: twip 0 is the image's left edge.
+    painter.drawEllipse(QPointF(x / twipsPerPixelX, y / twipsPerPixelY), radius / twipsPerPixelX,
+                        radius / twipsPerPixelY);
+    update();
+}
+
+DeviceContext& PictureBox::hdc()
+{
+    // Lines land in the image at its current size; they show at the next repaint.
+    fitImage();
+    update();
+    return m_dc;
 }
 
 void PictureBox::Cls()

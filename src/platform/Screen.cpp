@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr float TwipsPerInch = 1440.0f;
@@ -32,7 +35,10 @@ float twipsPerPixel(bool horizontal)
         return FallbackTwipsPerPixel;
     }
     const qreal dpi = horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
-    return dpi > 0 ? static_cast<float>(TwipsPerInch / dpi) : FallbackTwipsPerPixel;
+    // Whole twips per pixel, as the centre mark rounds them too: the mark and the rings
+    // must map twips to the same pixels.
+    return dpi > 0 ? std::max(1.0f, std::round(static_cast<float>(TwipsPerInch / dpi)))
+                   : FallbackTwipsPerPixel;
 }
 
 } // namespace
