@@ -26,14 +26,16 @@ const QByteArray SmallManual = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}
                                R"(\pard\li720\ri1440 First paragraph.\par)"
                                R"(\pard Second paragraph.\par})";
 
-void writeManual(const QByteArray& content) {
+void writeManual(const QByteArray& content)
+{
     QFile file(ManualFile);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(content), content.size());
 }
 
 // The Help > User Manual command, as the user gives it, and the window it shows.
-frmUserManual* userManualCommand(frmTarvik& main) {
+frmUserManual* userManualCommand(frmTarvik& main)
+{
     main.mnuUserManual->trigger();
     frmUserManual* shown = nullptr;
     for (frmUserManual* window : main.findChildren<frmUserManual*>()) {
@@ -44,7 +46,8 @@ frmUserManual* userManualCommand(frmTarvik& main) {
     return shown;
 }
 
-QString shownText(const frmUserManual& window) {
+QString shownText(const frmUserManual& window)
+{
     return window.rtbUserManual->toPlainText();
 }
 
@@ -72,24 +75,28 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
 };
 
-void tst_UserManual::initTestCase() {
+void tst_UserManual::initTestCase()
+{
     Screen::setTwipsPerPixel(15.0f);
     m_startFolder = QDir::currentPath();
 }
 
-void tst_UserManual::init() {
+void tst_UserManual::init()
+{
     // The manual is looked up in the working folder; each test has one of its own.
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     QVERIFY(QDir::setCurrent(m_folder->path()));
 }
 
-void tst_UserManual::cleanup() {
+void tst_UserManual::cleanup()
+{
     QVERIFY(QDir::setCurrent(m_startFolder));
     m_folder.reset();
 }
 
-void tst_UserManual::windowAsDesigned() {
+void tst_UserManual::windowAsDesigned()
+{
     writeManual(SmallManual);
     frmTarvik main;
     frmUserManual* window = userManualCommand(main);
@@ -116,7 +123,8 @@ void tst_UserManual::windowAsDesigned() {
     QVERIFY(box->isVisible());
 }
 
-void tst_UserManual::loadStepsIndentEveryParagraph() {
+void tst_UserManual::loadStepsIndentEveryParagraph()
+{
     writeManual(SmallManual);
     frmTarvik main;
     frmUserManual* window = userManualCommand(main);
@@ -142,7 +150,8 @@ void tst_UserManual::loadStepsIndentEveryParagraph() {
     QCOMPARE(box->SelRightIndent(), 50.0f);
 }
 
-void tst_UserManual::minimiseAndRestoreKeepTheBox() {
+void tst_UserManual::minimiseAndRestoreKeepTheBox()
+{
     writeManual(SmallManual);
     frmTarvik main;
     frmUserManual* window = userManualCommand(main);
@@ -165,7 +174,8 @@ void tst_UserManual::minimiseAndRestoreKeepTheBox() {
     QCOMPARE(box->Height(), 5085.0f);
 }
 
-void tst_UserManual::secondCommandBringsTheOpenWindowForward() {
+void tst_UserManual::secondCommandBringsTheOpenWindowForward()
+{
     writeManual(SmallManual);
     frmTarvik main;
     frmUserManual* first = userManualCommand(main);
@@ -184,7 +194,8 @@ void tst_UserManual::secondCommandBringsTheOpenWindowForward() {
     QCOMPARE(first->rtbUserManual->SelStart(), 25);
 }
 
-void tst_UserManual::changedFileShowsAtNextOpening() {
+void tst_UserManual::changedFileShowsAtNextOpening()
+{
     writeManual(SmallManual);
     frmTarvik main;
     QPointer<frmUserManual> first = userManualCommand(main);
@@ -201,7 +212,8 @@ void tst_UserManual::changedFileShowsAtNextOpening() {
     QCOMPARE(shownText(*second), u"The new manual.\n"_s);
 }
 
-void tst_UserManual::closesWithTheMainWindow() {
+void tst_UserManual::closesWithTheMainWindow()
+{
     writeManual(SmallManual);
     frmTarvik main;
     main.show();
@@ -213,7 +225,8 @@ void tst_UserManual::closesWithTheMainWindow() {
     QTRY_VERIFY(window.isNull());
 }
 
-void tst_UserManual::loadProblems_data() {
+void tst_UserManual::loadProblems_data()
+{
     QTest::addColumn<QByteArray>("content"); // empty: no file
     QTest::addColumn<bool>("folderInstead");
     QTest::addColumn<qint64>("size"); // a file of this many zero bytes, when not 0
@@ -229,7 +242,8 @@ void tst_UserManual::loadProblems_data() {
     // clang-format on
 }
 
-void tst_UserManual::loadProblems() {
+void tst_UserManual::loadProblems()
+{
     QFETCH(QByteArray, content);
     QFETCH(bool, folderInstead);
     QFETCH(qint64, size);
@@ -263,7 +277,8 @@ void tst_UserManual::loadProblems() {
     QCOMPARE(window->rtbUserManual->Width(), 8755.0f);
 }
 
-void tst_UserManual::projectManualShowsFromItsFirstLine() {
+void tst_UserManual::projectManualShowsFromItsFirstLine()
+{
     const QString shipped = QStringLiteral(TARVIK_BUILD_DIR) + u'/' + ManualFile;
     QFile copy(shipped);
     QVERIFY2(copy.open(QIODevice::ReadOnly), qPrintable(shipped));
