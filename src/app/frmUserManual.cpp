@@ -25,18 +25,21 @@ constexpr float BottomMargin = 200.0f;
 // The indent, left and right, of every paragraph of the manual.
 constexpr float ParagraphIndent = 50.0f;
 
-QString quoted(const QString& text) {
+QString quoted(const QString& text)
+{
     return u'"' + text + u'"';
 }
 
-QString currentFolder() {
+QString currentFolder()
+{
     return quoted(QDir::toNativeSeparators(QDir::currentPath()));
 }
 
 } // namespace
 
 frmUserManual::frmUserManual(QWidget* owner)
-    : QWidget(owner, Qt::Window) {
+    : QWidget(owner, Qt::Window)
+{
     setObjectName(QStringLiteral("frmUserManual"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Tarvik User Manual"));
@@ -56,7 +59,8 @@ frmUserManual::frmUserManual(QWidget* owner)
     rtbUserManual->setHeight(5175);
 }
 
-void frmUserManual::Form_Load() {
+void frmUserManual::Form_Load()
+{
     const RichTextLoadResult loaded = rtbUserManual->LoadFile(ManualFile);
     if (loaded.outcome != RichTextLoadResult::Outcome::Loaded) {
         showLoadProblem(loaded);
@@ -71,7 +75,8 @@ void frmUserManual::Form_Load() {
 
 // Says what went wrong, naming the file and the folder it was looked for in. A manual
 // read in part shows as far as it could be read, with the notice where it stops.
-void frmUserManual::showLoadProblem(const RichTextLoadResult& result) {
+void frmUserManual::showLoadProblem(const RichTextLoadResult& result)
+{
     using Outcome = RichTextLoadResult::Outcome;
     const QString file = quoted(ManualFile);
     const QString folder = currentFolder();
@@ -118,33 +123,39 @@ void frmUserManual::showLoadProblem(const RichTextLoadResult& result) {
     cursor.insertText(explanation);
 }
 
-float frmUserManual::ScaleWidth() const {
+float frmUserManual::ScaleWidth() const
+{
     return static_cast<float>(width()) * Screen::TwipsPerPixelX();
 }
 
-float frmUserManual::ScaleHeight() const {
+float frmUserManual::ScaleHeight() const
+{
     return static_cast<float>(height()) * Screen::TwipsPerPixelY();
 }
 
-void frmUserManual::resizeEvent(QResizeEvent* event) {
+void frmUserManual::resizeEvent(QResizeEvent* event)
+{
     QWidget::resizeEvent(event);
     Form_Resize();
 }
 
-void frmUserManual::changeEvent(QEvent* event) {
+void frmUserManual::changeEvent(QEvent* event)
+{
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         Form_Resize();
     }
 }
 
-void frmUserManual::Form_Resize() {
+void frmUserManual::Form_Resize()
+{
     if ((windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
         placeBox();
     }
 }
 
-void frmUserManual::placeBox() {
+void frmUserManual::placeBox()
+{
     rtbUserManual->setTop(Margin);
     rtbUserManual->setLeft(Margin);
     // A client area too small for the margins gives an empty box, never a negative one.
@@ -152,7 +163,8 @@ void frmUserManual::placeBox() {
     rtbUserManual->setHeight(std::max(0.0f, ScaleHeight() - Margin - BottomMargin));
 }
 
-frmUserManual& ShowUserManual(QWidget& mainWindow) {
+frmUserManual& ShowUserManual(QWidget& mainWindow)
+{
     for (frmUserManual* open :
          mainWindow.findChildren<frmUserManual*>(Qt::FindDirectChildrenOnly)) {
         // A closed window is hidden while it waits for its deletion.

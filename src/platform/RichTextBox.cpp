@@ -14,21 +14,24 @@
 
 namespace {
 
-float pixelsToTwips(qreal pixels) {
+float pixelsToTwips(qreal pixels)
+{
     return std::round(static_cast<float>(pixels) * Screen::TwipsPerPixelX());
 }
 
 } // namespace
 
 RichTextBox::RichTextBox(QWidget* parent)
-    : QTextEdit(parent) {
+    : QTextEdit(parent)
+{
     setReadOnly(true);
     setUndoRedoEnabled(false);
     // Read only, but the reader may select, copy and page through with the keyboard.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-RichTextLoadResult RichTextBox::LoadFile(const QString& FileName) {
+RichTextLoadResult RichTextBox::LoadFile(const QString& FileName)
+{
     using Outcome = RichTextLoadResult::Outcome;
     clear();
     QFile file(FileName);
@@ -59,26 +62,31 @@ RichTextLoadResult RichTextBox::LoadFile(const QString& FileName) {
     return {Outcome::NotRichText, read.problem};
 }
 
-int RichTextBox::TextLength() const {
+int RichTextBox::TextLength() const
+{
     return document()->characterCount() - 1;
 }
 
-int RichTextBox::SelStart() const {
+int RichTextBox::SelStart() const
+{
     return textCursor().selectionStart();
 }
 
-int RichTextBox::SelLength() const {
+int RichTextBox::SelLength() const
+{
     const QTextCursor cursor = textCursor();
     return cursor.selectionEnd() - cursor.selectionStart();
 }
 
-void RichTextBox::setSelStart(int start) {
+void RichTextBox::setSelStart(int start)
+{
     QTextCursor cursor = textCursor();
     cursor.setPosition(std::clamp(start, 0, TextLength()));
     setTextCursor(cursor);
 }
 
-void RichTextBox::setSelLength(int length) {
+void RichTextBox::setSelLength(int length)
+{
     const int start = SelStart();
     QTextCursor cursor = textCursor();
     cursor.setPosition(start);
@@ -87,47 +95,56 @@ void RichTextBox::setSelLength(int length) {
     setTextCursor(cursor);
 }
 
-float RichTextBox::SelIndent() const {
+float RichTextBox::SelIndent() const
+{
     return pixelsToTwips(document()->findBlock(SelStart()).blockFormat().leftMargin());
 }
 
-float RichTextBox::SelRightIndent() const {
+float RichTextBox::SelRightIndent() const
+{
     return pixelsToTwips(document()->findBlock(SelStart()).blockFormat().rightMargin());
 }
 
-void RichTextBox::setSelIndent(float twips) {
+void RichTextBox::setSelIndent(float twips)
+{
     QTextBlockFormat format;
     format.setLeftMargin(static_cast<double>(twips) / Screen::TwipsPerPixelX());
     textCursor().mergeBlockFormat(format);
 }
 
-void RichTextBox::setSelRightIndent(float twips) {
+void RichTextBox::setSelRightIndent(float twips)
+{
     QTextBlockFormat format;
     format.setRightMargin(static_cast<double>(twips) / Screen::TwipsPerPixelX());
     textCursor().mergeBlockFormat(format);
 }
 
-void RichTextBox::setLeft(float left) {
+void RichTextBox::setLeft(float left)
+{
     m_left = left;
     placeWidget();
 }
 
-void RichTextBox::setTop(float top) {
+void RichTextBox::setTop(float top)
+{
     m_top = top;
     placeWidget();
 }
 
-void RichTextBox::setWidth(float width) {
+void RichTextBox::setWidth(float width)
+{
     m_width = width;
     placeWidget();
 }
 
-void RichTextBox::setHeight(float height) {
+void RichTextBox::setHeight(float height)
+{
     m_height = height;
     placeWidget();
 }
 
-void RichTextBox::placeWidget() {
+void RichTextBox::placeWidget()
+{
     setGeometry(TwipsToPixelsX(m_left), TwipsToPixelsY(m_top), std::max(0, TwipsToPixelsX(m_width)),
                 std::max(0, TwipsToPixelsY(m_height)));
 }

@@ -20,25 +20,29 @@ struct Read {
     RichTextReadResult result;
 };
 
-Read read(const QByteArray& rtf) {
+Read read(const QByteArray& rtf)
+{
     Read r;
     r.result = ReadRichText(rtf, *r.document, TwipsPerPixel);
     return r;
 }
 
 // The document's characters with paragraph ends as U+2029, nothing replaced.
-QString rawText(const QTextDocument& document) {
+QString rawText(const QTextDocument& document)
+{
     return document.toRawText();
 }
 
 // The format of the character at index (counted in the raw text).
-QTextCharFormat formatAt(QTextDocument& document, int index) {
+QTextCharFormat formatAt(QTextDocument& document, int index)
+{
     QTextCursor cursor(&document);
     cursor.setPosition(index + 1);
     return cursor.charFormat();
 }
 
-QByteArray repeated(const QByteArray& piece, qsizetype times) {
+QByteArray repeated(const QByteArray& piece, qsizetype times)
+{
     return piece.repeated(times);
 }
 
@@ -62,7 +66,8 @@ private Q_SLOTS:
     void replacesEarlierContent();
 };
 
-void tst_RichTextReader::characterFormats_data() {
+void tst_RichTextReader::characterFormats_data()
+{
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("at");
@@ -94,7 +99,8 @@ void tst_RichTextReader::characterFormats_data() {
     // clang-format on
 }
 
-void tst_RichTextReader::characterFormats() {
+void tst_RichTextReader::characterFormats()
+{
     QFETCH(QByteArray, rtf);
     QFETCH(QString, text);
     QFETCH(int, at);
@@ -113,7 +119,8 @@ void tst_RichTextReader::characterFormats() {
           "color");
 }
 
-void tst_RichTextReader::characters_data() {
+void tst_RichTextReader::characters_data()
+{
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QString>("text");
 
@@ -147,14 +154,16 @@ void tst_RichTextReader::characters_data() {
     // clang-format on
 }
 
-void tst_RichTextReader::characters() {
+void tst_RichTextReader::characters()
+{
     QFETCH(QByteArray, rtf);
     Read r = read(rtf);
     QCOMPARE(r.result.outcome, Outcome::Complete);
     QTEST(rawText(*r.document), "text");
 }
 
-void tst_RichTextReader::skippedDestinations_data() {
+void tst_RichTextReader::skippedDestinations_data()
+{
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QString>("text");
 
@@ -177,14 +186,16 @@ void tst_RichTextReader::skippedDestinations_data() {
     // clang-format on
 }
 
-void tst_RichTextReader::skippedDestinations() {
+void tst_RichTextReader::skippedDestinations()
+{
     QFETCH(QByteArray, rtf);
     Read r = read(rtf);
     QCOMPARE(r.result.outcome, Outcome::Complete);
     QTEST(rawText(*r.document), "text");
 }
 
-void tst_RichTextReader::paragraphFormats() {
+void tst_RichTextReader::paragraphFormats()
+{
     Read r = read(R"({\rtf1 \pard\li720\ri360\fi-360\sb120\sa240\qc first\par)"
                   R"(\pard\qr second\par\pard\qj third\par\pard\ql fourth})");
     QCOMPARE(r.result.outcome, Outcome::Complete);
@@ -209,7 +220,8 @@ void tst_RichTextReader::paragraphFormats() {
     QCOMPARE(r.document->findBlockByNumber(3).text(), u"fourth"_s);
 }
 
-void tst_RichTextReader::paragraphFormatsFollowGroups() {
+void tst_RichTextReader::paragraphFormatsFollowGroups()
+{
     // A paragraph takes the properties in force at its end; a group gives back the
     // properties it changed.
     Read r = read(R"({\rtf1 {\li1440 a\par}b\li720\par})");
@@ -219,7 +231,8 @@ void tst_RichTextReader::paragraphFormatsFollowGroups() {
     QCOMPARE(r.document->findBlockByNumber(1).text(), u"b"_s);
 }
 
-void tst_RichTextReader::brokenInput_data() {
+void tst_RichTextReader::brokenInput_data()
+{
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<QString>("textStart");
@@ -270,7 +283,8 @@ void tst_RichTextReader::brokenInput_data() {
     // clang-format on
 }
 
-void tst_RichTextReader::brokenInput() {
+void tst_RichTextReader::brokenInput()
+{
     QFETCH(QByteArray, rtf);
     QFETCH(Outcome, outcome);
     QFETCH(QString, textStart);
@@ -287,7 +301,8 @@ void tst_RichTextReader::brokenInput() {
     QVERIFY(r.document->blockCount() <= RichTextLimits::MaxParagraphs + 1);
 }
 
-void tst_RichTextReader::hugeNumbersAreClamped() {
+void tst_RichTextReader::hugeNumbersAreClamped()
+{
     Read r = read(R"({\rtf1\fs99999999999999999999 a\fs-5 b\fs0 c)"
                   R"(\li-99999999999999\ri99999999999999\fi-99999999999 d\par)"
                   R"(\u99999999999 ?{\uc99999999999 \u233 fgh}\cf4294967296 i\f123456789012 j})");
@@ -302,7 +317,8 @@ void tst_RichTextReader::hugeNumbersAreClamped() {
     QCOMPARE(block.textIndent(), -31680 / TwipsPerPixel);
 }
 
-void tst_RichTextReader::replacesEarlierContent() {
+void tst_RichTextReader::replacesEarlierContent()
+{
     QTextDocument document;
     document.setPlainText(u"old text"_s);
     QCOMPARE(ReadRichText("{\\rtf1 new}", document, TwipsPerPixel).outcome, Outcome::Complete);

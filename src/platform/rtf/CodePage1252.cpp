@@ -13,7 +13,8 @@ constexpr std::array<char16_t, 32> HighControlRange{
 
 } // namespace
 
-QChar FromCodePage1252(unsigned char byte) {
+QChar FromCodePage1252(unsigned char byte)
+{
     if (byte >= 0x80 && byte <= 0x9F) {
         return QChar(HighControlRange[byte - 0x80]);
     }

@@ -106,9 +106,11 @@ private:
 
 Reader::Reader(QTextDocument& document, double twipsPerPixel)
     : m_cursor(&document)
-    , m_twipsPerPixel(twipsPerPixel > 0 ? twipsPerPixel : 15.0) {}
+    , m_twipsPerPixel(twipsPerPixel > 0 ? twipsPerPixel : 15.0)
+{}
 
-bool startsLikeRichText(QByteArrayView rtf) {
+bool startsLikeRichText(QByteArrayView rtf)
+{
     qsizetype start = 0;
     while (start < rtf.size() &&
            (rtf[start] == ' ' || rtf[start] == '\t' || rtf[start] == '\r' || rtf[start] == '\n')) {
@@ -117,7 +119,8 @@ bool startsLikeRichText(QByteArrayView rtf) {
     return rtf.sliced(start).startsWith("{\\rtf");
 }
 
-RichTextReadResult Reader::read(QByteArrayView rtf) {
+RichTextReadResult Reader::read(QByteArrayView rtf)
+{
     if (!startsLikeRichText(rtf)) {
         return {RichTextReadResult::Outcome::NotRichText,
                 QStringLiteral("it is not a rich-text file")};
@@ -145,13 +148,15 @@ RichTextReadResult Reader::read(QByteArrayView rtf) {
     return {RichTextReadResult::Outcome::Partial, m_stopReason};
 }
 
-void Reader::stop(const QString& why) {
+void Reader::stop(const QString& why)
+{
     if (m_stopReason.isEmpty()) {
         m_stopReason = why;
     }
 }
 
-void Reader::token(const RtfTokenizer::Token& token) {
+void Reader::token(const RtfTokenizer::Token& token)
+{
     using Kind = RtfTokenizer::Kind;
     if (token.kind == Kind::GroupStart) {
         groupStart();
@@ -189,7 +194,8 @@ void Reader::token(const RtfTokenizer::Token& token) {
 
 // After a Unicode character come the characters a reader without Unicode shows instead;
 // each text byte, \'hh, control word or binary block counts as one.
-bool Reader::skipFallback(const RtfTokenizer::Token& token) {
+bool Reader::skipFallback(const RtfTokenizer::Token& token)
+{
     if (m_fallbackToSkip <= 0) {
         return false;
     }
@@ -207,7 +213,8 @@ bool Reader::skipFallback(const RtfTokenizer::Token& token) {
     return true;
 }
 
-void Reader::groupStart() {
+void Reader::groupStart()
+{
     m_fallbackToSkip = 0;
     if (m_groups.empty()) {
         m_groups.emplace_back();
@@ -220,7 +227,8 @@ void Reader::groupStart() {
     m_groups.push_back(m_groups.back());
 }
 
-void Reader::groupEnd() {
+void Reader::groupEnd()
+{
     m_fallbackToSkip = 0;
     if (m_groups.empty()) {
         return;
@@ -234,7 +242,8 @@ void Reader::groupEnd() {
     }
 }
 
-void Reader::controlWord(const RtfControlWord& word, const RtfTokenizer::Token& token) {
+void Reader::controlWord(const RtfControlWord& word, const RtfTokenizer::Token& token)
+{
     GroupState& state = group();
     const int parameter = token.parameter;
     const bool on = !token.hasParameter || parameter != 0;
@@ -314,13 +323,15 @@ void Reader::controlWord(const RtfControlWord& word, const RtfTokenizer::Token& 
     }
 }
 
-void Reader::setLength(RtfLength which, int twips) {
+void Reader::setLength(RtfLength which, int twips)
+{
     // Only the first line may reach left of the paragraph; the others stay in the box.
     const int least = which == RtfLength::FirstLineIndent ? -MaxLengthTwips : 0;
     group().paragraph.lengths[which] = std::clamp(twips, least, MaxLengthTwips);
 }
 
-void Reader::unicode(int number) {
+void Reader::unicode(int number)
+{
     // Numbers above 32767 are written negative.
     const int code = number < 0 ? number + 65536 : number;
     character(code >= 0 && code <= 0xFFFF ? static_cast<char16_t>(code) : ReplacementCharacter);
@@ -328,7 +339,8 @@ void Reader::unicode(int number) {
 
 // Characters beyond the 16-bit range come as two halves; a half without its partner
 // shows as the replacement character.
-void Reader::character(char16_t c) {
+void Reader::character(char16_t c)
+{
     if (QChar::isHighSurrogate(c)) {
         if (m_highSurrogate != 0) {
             put(ReplacementCharacter);
@@ -356,7 +368,8 @@ void Reader::character(char16_t c) {
     put(c);
 }
 
-void Reader::put(char16_t c) {
+void Reader::put(char16_t c)
+{
     switch (group().destination) {
     case Destination::Text:
         putText(c);
@@ -388,7 +401,8 @@ void Reader::put(char16_t c) {
     }
 }
 
-void Reader::putText(char16_t c) {
+void Reader::putText(char16_t c)
+{
     // Characters with a structural meaning in a QTextDocument, and control characters,
     // must not come in as text.
     switch (c) {
@@ -421,7 +435,8 @@ void Reader::putText(char16_t c) {
     ++m_textLength;
 }
 
-void Reader::flush() {
+void Reader::flush()
+{
     if (m_pending.isEmpty()) {
         return;
     }
@@ -434,7 +449,8 @@ void Reader::flush() {
     m_pending.clear();
 }
 
-void Reader::endParagraph() {
+void Reader::endParagraph()
+{
     flush();
     if (m_textLength >= MaxTextLength) {
         stop(QStringLiteral("it holds more than %1 characters").arg(MaxTextLength));
@@ -450,14 +466,16 @@ void Reader::endParagraph() {
     ++m_textLength;
 }
 
-void Reader::finish(const GroupState& group) {
+void Reader::finish(const GroupState& group)
+{
     flush();
     // The last paragraph takes the formatting in force where the text ends.
     m_cursor.setBlockFormat(blockFormat(group.paragraph));
     m_cursor.setBlockCharFormat(charFormat(group.character));
 }
 
-QTextCharFormat Reader::charFormat(const CharacterState& state) const {
+QTextCharFormat Reader::charFormat(const CharacterState& state) const
+{
     QTextCharFormat format;
     const auto font = m_fonts.constFind(state.font >= 0 ? state.font : m_defaultFont);
     if (font != m_fonts.constEnd() && !font->isEmpty()) {
@@ -488,7 +506,8 @@ QTextCharFormat Reader::charFormat(const CharacterState& state) const {
     return format;
 }
 
-QTextBlockFormat Reader::blockFormat(const ParagraphState& state) const {
+QTextBlockFormat Reader::blockFormat(const ParagraphState& state) const
+{
     static constexpr std::array<Qt::AlignmentFlag, 4> Alignments{Qt::AlignLeft, Qt::AlignHCenter,
                                                                  Qt::AlignRight, Qt::AlignJustify};
     QTextBlockFormat format;
@@ -506,7 +525,8 @@ QTextBlockFormat Reader::blockFormat(const ParagraphState& state) const {
 
 } // namespace
 
-RichTextReadResult ReadRichText(QByteArrayView rtf, QTextDocument& document, double twipsPerPixel) {
+RichTextReadResult ReadRichText(QByteArrayView rtf, QTextDocument& document, double twipsPerPixel)
+{
     const bool undoRedo = document.isUndoRedoEnabled();
     document.clear();
     // Nothing read is ever undone; an undo stack would double the memory.

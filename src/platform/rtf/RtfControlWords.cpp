@@ -93,7 +93,8 @@ constexpr std::array ControlWords{
     RtfControlWord{"~", Character, u'\u00A0'},
 };
 
-constexpr bool byName(const RtfControlWord& left, const RtfControlWord& right) {
+constexpr bool byName(const RtfControlWord& left, const RtfControlWord& right)
+{
     return left.name < right.name;
 }
 
@@ -102,7 +103,8 @@ static_assert(std::is_sorted(ControlWords.begin(), ControlWords.end(), byName),
 
 } // namespace
 
-const RtfControlWord* FindRtfControlWord(QByteArrayView name) {
+const RtfControlWord* FindRtfControlWord(QByteArrayView name)
+{
     const std::string_view key(name.data(), static_cast<std::size_t>(name.size()));
     const auto found = std::lower_bound(
         ControlWords.begin(), ControlWords.end(), key,

@@ -7,15 +7,18 @@ namespace {
 // A parameter is a 32-bit number; longer digit strings saturate instead of overflowing.
 constexpr long long ParameterLimit = 2'000'000'000;
 
-bool isLetter(char c) {
+bool isLetter(char c)
+{
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool isDigit(char c) {
+bool isDigit(char c)
+{
     return c >= '0' && c <= '9';
 }
 
-int hexValue(char c) {
+int hexValue(char c)
+{
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
@@ -28,16 +31,19 @@ int hexValue(char c) {
     return -1;
 }
 
-bool isLineEnd(char c) {
+bool isLineEnd(char c)
+{
     return c == '\r' || c == '\n';
 }
 
 } // namespace
 
 RtfTokenizer::RtfTokenizer(QByteArrayView input)
-    : m_input(input) {}
+    : m_input(input)
+{}
 
-RtfTokenizer::Token RtfTokenizer::next() {
+RtfTokenizer::Token RtfTokenizer::next()
+{
     // Line ends carry no meaning in rich text.
     while (m_position < m_input.size() && isLineEnd(m_input[m_position])) {
         ++m_position;
@@ -79,7 +85,8 @@ RtfTokenizer::Token RtfTokenizer::next() {
     return token;
 }
 
-RtfTokenizer::Token RtfTokenizer::controlWord() {
+RtfTokenizer::Token RtfTokenizer::controlWord()
+{
     Token token;
     token.kind = Kind::ControlWord;
     const qsizetype start = m_position;
@@ -115,7 +122,8 @@ RtfTokenizer::Token RtfTokenizer::controlWord() {
     return token;
 }
 
-RtfTokenizer::Token RtfTokenizer::controlSymbol(char symbol) {
+RtfTokenizer::Token RtfTokenizer::controlSymbol(char symbol)
+{
     Token token;
     token.name = m_input.sliced(m_position, 1);
     ++m_position;
