@@ -32,6 +32,9 @@ Run runTarvik(const QStringList& arguments, const QString& folder)
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("CUPS_SERVER"), folder + QStringLiteral("/no-cups.sock"));
     environment.insert(QStringLiteral("HOME"), folder);
+    // The locale's paper comes from LANG only when nothing overrides it (ctest sets LC_ALL).
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_PAPER"));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
