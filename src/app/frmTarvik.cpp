@@ -1,5 +1,7 @@
 #include "app/frmTarvik.h"
 
+#include "app/AboutCommand.h"
+#include "app/Forms.h"
 #include "app/WindowIcon.h"
 #include "app/basTarvik.h"
 #include "geometry/FitPage.h"
@@ -180,6 +182,7 @@ void frmTarvik::buildControls()
 
 void frmTarvik::wireEvents()
 {
+    connect(mnuAbout, &QAction::triggered, this, [] { mnuAbout_Click(); });
     for (qint16 i = 0; i < 3; ++i) {
         connect(optTarget[i], &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked) {
@@ -218,6 +221,7 @@ void frmTarvik::Form_Load()
     optLayout[0]->setChecked(true);
     show();
     QCoreApplication::processEvents();
+    UnloadSplash();
 }
 
 void frmTarvik::closeEvent(QCloseEvent* event)
