@@ -4,11 +4,9 @@
 #include "platform/InstanceLock.h"
 
 #include <QApplication>
-
 #include <cstdio>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (!DisplayAvailable()) {
         std::fputs("Tarvik needs a graphical desktop to show its window, and none was found "
                    "(DISPLAY is not set).\n",

@@ -19,7 +19,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <algorithm>
 
 namespace {
@@ -32,22 +31,20 @@ constexpr Color White = 0x00FFFFFF;
 constexpr double ClientWidth = 6210;
 constexpr double ClientHeight = 5610;
 
-void setBackground(QWidget* widget, Color color)
-{
+void setBackground(QWidget* widget, Color color) {
+    // Buttons paint their background in the Button role, other widgets in Window.
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, toQColor(color));
+    palette.setColor(widget->backgroundRole(), toQColor(color));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
 
-void place(QWidget* widget, double left, double top, double width, double height)
-{
+void place(QWidget* widget, double left, double top, double width, double height) {
     widget->setGeometry(TwipsToPixels(left, top, width, height));
 }
 
 QGroupBox* makeFrame(QWidget* parent, const QString& objectName, const QString& caption,
-                     double left, double top, double width, double height)
-{
+                     double left, double top, double width, double height) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(objectName);
     setBackground(frame, Green);
@@ -56,8 +53,7 @@ QGroupBox* makeFrame(QWidget* parent, const QString& objectName, const QString& 
 }
 
 QRadioButton* makeOption(QGroupBox* frame, const QString& objectName, const QString& caption,
-                         double left, double top, double width, double height)
-{
+                         double left, double top, double width, double height) {
     auto* option = new QRadioButton(caption, frame);
     option->setObjectName(objectName);
     setBackground(option, Green);
@@ -65,23 +61,26 @@ QRadioButton* makeOption(QGroupBox* frame, const QString& objectName, const QStr
     return option;
 }
 
-QString indexed(const char* name, int index)
-{
+QString indexed(const char* name, int index) {
     return QString::fromLatin1(name) + u'(' + QString::number(index) + u')';
 }
 
 } // namespace
 
 frmTarvik::frmTarvik(PrinterSource printerSource)
-    : m_printerSource(std::move(printerSource))
-{
+    : m_printerSource(std::move(printerSource)) {
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowTitle(QStringLiteral(" Tarvik - Print Preview"));
     setWindowIcon(TargetIcon());
+    // The controls were laid out for a small dialog font; the platform's family at 8 pt
+    // keeps every caption inside its control.
+    QFont dialogFont = font();
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
     // A fixed single border: minimise and close, no maximise, no resizing.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildControls();
     wireEvents();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -89,8 +88,7 @@ frmTarvik::frmTarvik(PrinterSource printerSource)
 
 frmTarvik::~frmTarvik() = default;
 
-void frmTarvik::buildControls()
-{
+void frmTarvik::buildControls() {
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
@@ -126,8 +124,7 @@ void frmTarvik::buildControls()
 
     fraTarget = makeFrame(m_client, QStringLiteral("fraTarget"), QStringLiteral("Target"), 0, 0,
                           1515, 1215);
-    const QString targetCaptions[] = {QStringLiteral("Vegas 3-spot"),
-                                      QStringLiteral("NFAA 4-spot"),
+    const QString targetCaptions[] = {QStringLiteral("Vegas 3-spot"), QStringLiteral("NFAA 4-spot"),
                                       QStringLiteral("NFAA 5-spot")};
     for (int i = 0; i < 3; ++i) {
         optTarget[i] = makeOption(fraTarget, indexed("optTarget", i), targetCaptions[i], 120,
@@ -148,8 +145,8 @@ void frmTarvik::buildControls()
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     place(cmdPrint, 180, 240, 1155, 495);
 
-    fraLayout = makeFrame(m_client, QStringLiteral("fraLayout"), QStringLiteral("Layout"), 0,
-                          2580, 1515, 2175);
+    fraLayout = makeFrame(m_client, QStringLiteral("fraLayout"), QStringLiteral("Layout"), 0, 2580,
+                          1515, 2175);
     for (int i = 0; i < 6; ++i) {
         optLayout[i] = makeOption(fraLayout, indexed("optLayout", i),
                                   QString::number(i + 1) + QStringLiteral(" - Spot"), 180,
@@ -180,8 +177,7 @@ void frmTarvik::buildControls()
     }
 }
 
-void frmTarvik::wireEvents()
-{
+void frmTarvik::wireEvents() {
     connect(mnuAbout, &QAction::triggered, this, [] { mnuAbout_Click(); });
     for (qint16 i = 0; i < 3; ++i) {
         connect(optTarget[i], &QRadioButton::toggled, this, [this, i](bool checked) {
@@ -204,8 +200,7 @@ void frmTarvik::wireEvents()
     }
 }
 
-void frmTarvik::Form_Load()
-{
+void frmTarvik::Form_Load() {
     basTarvik.MainLoaded = -1;
     // Every redraw clears and hides all six spot boxes, so they must exist first.
     for (std::size_t i = 1; i < pbTarget.size(); ++i) {
@@ -224,14 +219,12 @@ void frmTarvik::Form_Load()
     UnloadSplash();
 }
 
-void frmTarvik::closeEvent(QCloseEvent* event)
-{
+void frmTarvik::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::quit();
 }
 
-qint16 frmTarvik::SelectedLayoutIndex() const
-{
+qint16 frmTarvik::SelectedLayoutIndex() const {
     qint16 selected = -1;
     for (qint16 i = 0; i < static_cast<qint16>(optLayout.size()); ++i) {
         if (optLayout[i]->isChecked()) {
@@ -241,8 +234,7 @@ qint16 frmTarvik::SelectedLayoutIndex() const
     return selected;
 }
 
-void frmTarvik::clearAndHideSpots()
-{
+void frmTarvik::clearAndHideSpots() {
     for (PictureBox* box : pbTarget) {
         if (box != nullptr) {
             box->Cls();
@@ -251,29 +243,26 @@ void frmTarvik::clearAndHideSpots()
     }
 }
 
-void frmTarvik::optTarget_Click(qint16 Index)
-{
+void frmTarvik::optTarget_Click(qint16 Index) {
     basTarvik.TargetType = Index == 0 ? 1 : Index == 1 ? 2 : 3;
     const qint16 layoutIndex = std::max<qint16>(0, SelectedLayoutIndex());
     clearAndHideSpots();
     optLayout_Click(layoutIndex);
 }
 
-void frmTarvik::optColor_Click(qint16 Index)
-{
+void frmTarvik::optColor_Click(qint16 Index) {
     basTarvik.ColorMode = Index == 0 ? 1 : Index == 1 ? 2 : 3;
     const qint16 layoutIndex = std::max<qint16>(0, SelectedLayoutIndex());
     clearAndHideSpots();
     optLayout_Click(layoutIndex);
 }
 
-void frmTarvik::optLayout_Click(qint16 Index)
-{
+void frmTarvik::optLayout_Click(qint16 Index) {
     clearAndHideSpots();
     const Printer printer = CurrentPrinter();
-    if (!FitPage(ScaleWidth(), ScaleHeight(), static_cast<float>(fraTarget->width())
-                                                   * Screen::TwipsPerPixelX(),
-                 printer, *pbPage)) {
+    if (!FitPage(ScaleWidth(), ScaleHeight(),
+                 static_cast<float>(fraTarget->width()) * Screen::TwipsPerPixelX(), printer,
+                 *pbPage)) {
         return;
     }
     DrawEverything(*pbPage, static_cast<qint16>(Index + 1));
@@ -283,42 +272,34 @@ void frmTarvik::optLayout_Click(qint16 Index)
     }
 }
 
-void frmTarvik::DrawEverything(Destination& Destination, qint16 Spot)
-{
+void frmTarvik::DrawEverything(Destination& Destination, qint16 Spot) {
     ::DrawEverything(Destination, Spot, RenderBoxes{pbTarget, pbInvisiblePrint});
 }
 
-Printer frmTarvik::CurrentPrinter() const
-{
+Printer frmTarvik::CurrentPrinter() const {
     return m_printerSource();
 }
 
-float frmTarvik::ScaleWidth() const
-{
+float frmTarvik::ScaleWidth() const {
     return static_cast<float>(m_client->width()) * Screen::TwipsPerPixelX();
 }
 
-float frmTarvik::ScaleHeight() const
-{
+float frmTarvik::ScaleHeight() const {
     return static_cast<float>(m_client->height()) * Screen::TwipsPerPixelY();
 }
 
-float frmTarvik::Top() const
-{
+float frmTarvik::Top() const {
     return static_cast<float>(frameGeometry().y()) * Screen::TwipsPerPixelY();
 }
 
-float frmTarvik::Left() const
-{
+float frmTarvik::Left() const {
     return static_cast<float>(frameGeometry().x()) * Screen::TwipsPerPixelX();
 }
 
-void frmTarvik::setTop(float top)
-{
+void frmTarvik::setTop(float top) {
     move(frameGeometry().x(), TwipsToPixelsY(top));
 }
 
-void frmTarvik::setLeft(float left)
-{
+void frmTarvik::setLeft(float left) {
     move(TwipsToPixelsX(left), frameGeometry().y());
 }

@@ -3,7 +3,6 @@
 #include "platform/Printer.h"
 
 #include <QMainWindow>
-
 #include <array>
 #include <functional>
 

@@ -18,10 +18,10 @@ enum class TopRule {
 
 // Where a box's left edge goes. w0 is read back from box 0.
 enum class LeftRule {
-    Margin,       // U/2
-    RightColumn,  // U/2 + w0 + 60
-    LoneOfThree,  // U/2 + w0/2
-    LoneOfFive,   // U/2 + w0/2 + 15
+    Margin,      // U/2
+    RightColumn, // U/2 + w0 + 60
+    LoneOfThree, // U/2 + w0/2
+    LoneOfFive,  // U/2 + w0/2 + 15
 };
 
 struct Place {
@@ -50,31 +50,26 @@ constexpr Place FiveSpots[] = {{TopRule::Margin, LeftRule::Margin},
                                {TopRule::SecondOfThree, LeftRule::LoneOfFive},
                                {TopRule::ThirdOfThree, LeftRule::Margin},
                                {TopRule::ThirdOfThree, LeftRule::RightColumn}};
-constexpr Place SixSpots[] = {{TopRule::Margin, LeftRule::Margin},
-                              {TopRule::Margin, LeftRule::RightColumn},
-                              {TopRule::SecondOfThree, LeftRule::Margin},
-                              {TopRule::SecondOfThree, LeftRule::RightColumn},
-                              {TopRule::ThirdOfThree, LeftRule::Margin},
-                              {TopRule::ThirdOfThree, LeftRule::RightColumn}};
+constexpr Place SixSpots[] = {
+    {TopRule::Margin, LeftRule::Margin},        {TopRule::Margin, LeftRule::RightColumn},
+    {TopRule::SecondOfThree, LeftRule::Margin}, {TopRule::SecondOfThree, LeftRule::RightColumn},
+    {TopRule::ThirdOfThree, LeftRule::Margin},  {TopRule::ThirdOfThree, LeftRule::RightColumn}};
 
-constexpr Layout Layouts[] = {{1, 1, OneSpot},  {2, 1, TwoSpots},  {2, 2, ThreeSpots},
+constexpr Layout Layouts[] = {{1, 1, OneSpot},   {2, 1, TwoSpots},  {2, 2, ThreeSpots},
                               {2, 2, FourSpots}, {3, 2, FiveSpots}, {3, 2, SixSpots}};
 
-double inchUnit()
-{
+double inchUnit() {
     return 1440 * basTarvik.PageScale;
 }
 
 // The size of one box along a page side of `length` split into `parts`, less half a
 // gap on each inner side.
-double boxLength(double length, int parts)
-{
+double boxLength(double length, int parts) {
     const double U = inchUnit();
     return parts == 1 ? length - U : (length - U) / parts - 30;
 }
 
-double topOf(TopRule rule, const SpotBoxes& pbTarget)
-{
+double topOf(TopRule rule, const SpotBoxes& pbTarget) {
     const double halfU = inchUnit() / 2;
     switch (rule) {
     case TopRule::Margin:
@@ -91,8 +86,7 @@ double topOf(TopRule rule, const SpotBoxes& pbTarget)
     return halfU;
 }
 
-double leftOf(LeftRule rule, const SpotBoxes& pbTarget)
-{
+double leftOf(LeftRule rule, const SpotBoxes& pbTarget) {
     const double halfU = inchUnit() / 2;
     switch (rule) {
     case LeftRule::Margin:
@@ -109,8 +103,7 @@ double leftOf(LeftRule rule, const SpotBoxes& pbTarget)
 
 // Sizes first, then every top, then every left: the later formulas read back the size
 // and top of box 0 (and the height of box 2) as the boxes report them.
-void layOut(const Layout& layout, const Destination& Destination, const SpotBoxes& pbTarget)
-{
+void layOut(const Layout& layout, const Destination& Destination, const SpotBoxes& pbTarget) {
     for (std::size_t i = 0; i < layout.places.size(); ++i) {
         pbTarget[i]->setHeight(static_cast<float>(boxLength(Destination.Height(), layout.rows)));
         pbTarget[i]->setWidth(static_cast<float>(boxLength(Destination.Width(), layout.columns)));
@@ -125,39 +118,32 @@ void layOut(const Layout& layout, const Destination& Destination, const SpotBoxe
 
 } // namespace
 
-void LayoutSpots1(const Destination& Destination, const SpotBoxes& pbTarget)
-{
+void LayoutSpots1(const Destination& Destination, const SpotBoxes& pbTarget) {
     layOut(Layouts[0], Destination, pbTarget);
     pbTarget[0]->Cls();
 }
 
-void LayoutSpots2(const Destination& Destination, const SpotBoxes& pbTarget)
-{
+void LayoutSpots2(const Destination& Destination, const SpotBoxes& pbTarget) {
     layOut(Layouts[1], Destination, pbTarget);
 }
 
-void LayoutSpots3(const Destination& Destination, const SpotBoxes& pbTarget)
-{
+void LayoutSpots3(const Destination& Destination, const SpotBoxes& pbTarget) {
     layOut(Layouts[2], Destination, pbTarget);
 }
 
-void LayoutSpots4(const Destination& Destination, const SpotBoxes& pbTarget)
-{
+void LayoutSpots4(const Destination& Destination, const SpotBoxes& pbTarget) {
     layOut(Layouts[3], Destination, pbTarget);
 }
 
-void LayoutSpots5(const Destination& Destination, const SpotBoxes& pbTarget)
-{
+void LayoutSpots5(const Destination& Destination, const SpotBoxes& pbTarget) {
     layOut(Layouts[4], Destination, pbTarget);
 }
 
-void LayoutSpots6(const Destination& Destination, const SpotBoxes& pbTarget)
-{
+void LayoutSpots6(const Destination& Destination, const SpotBoxes& pbTarget) {
     layOut(Layouts[5], Destination, pbTarget);
 }
 
-void LayoutSpots(int Spot, const Destination& Destination, const SpotBoxes& pbTarget)
-{
+void LayoutSpots(int Spot, const Destination& Destination, const SpotBoxes& pbTarget) {
     using LayoutProcedure = void (*)(const ::Destination&, const SpotBoxes&);
     static constexpr LayoutProcedure procedures[] = {LayoutSpots1, LayoutSpots2, LayoutSpots3,
                                                      LayoutSpots4, LayoutSpots5, LayoutSpots6};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-
 #include <cstdint>
 
 // Colours travel through the program as 0x00BBGGRR values (red in the low byte), the

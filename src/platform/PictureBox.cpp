@@ -4,19 +4,16 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-
 #include <algorithm>
 
 PictureBox::PictureBox(Color backColor, QWidget* parent)
     : QWidget(parent)
-    , m_backColor(backColor)
-{
+    , m_backColor(backColor) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 
-PictureBox* PictureBox::createElement() const
-{
+PictureBox* PictureBox::createElement() const {
     auto* element = new PictureBox(m_backColor, parentWidget());
     element->hide();
     element->m_left = m_left;
@@ -27,42 +24,35 @@ PictureBox* PictureBox::createElement() const
     return element;
 }
 
-void PictureBox::setLeft(float left)
-{
+void PictureBox::setLeft(float left) {
     m_left = left;
     placeWidget();
 }
 
-void PictureBox::setTop(float top)
-{
+void PictureBox::setTop(float top) {
     m_top = top;
     placeWidget();
 }
 
-void PictureBox::setWidth(float width)
-{
+void PictureBox::setWidth(float width) {
     m_width = width;
     placeWidget();
 }
 
-void PictureBox::setHeight(float height)
-{
+void PictureBox::setHeight(float height) {
     m_height = height;
     placeWidget();
 }
 
-QSize PictureBox::pixelSize() const
-{
+QSize PictureBox::pixelSize() const {
     return {std::max(0, TwipsToPixelsX(m_width)), std::max(0, TwipsToPixelsY(m_height))};
 }
 
-void PictureBox::placeWidget()
-{
+void PictureBox::placeWidget() {
     setGeometry(QRect(QPoint(TwipsToPixelsX(m_left), TwipsToPixelsY(m_top)), pixelSize()));
 }
 
-void PictureBox::fitImage()
-{
+void PictureBox::fitImage() {
     const QSize size = pixelSize();
     if (m_image.size() == size) {
         return;
@@ -77,14 +67,12 @@ void PictureBox::fitImage()
     m_image = std::move(resized);
 }
 
-QImage& PictureBox::persistentImage()
-{
+QImage& PictureBox::persistentImage() {
     fitImage();
     return m_image;
 }
 
-void PictureBox::Cls()
-{
+void PictureBox::Cls() {
     QImage& image = persistentImage();
     image.fill(toQColor(m_backColor));
     if (!m_picture.isNull() && !image.isNull()) {
@@ -94,23 +82,19 @@ void PictureBox::Cls()
     update();
 }
 
-void PictureBox::Refresh()
-{
+void PictureBox::Refresh() {
     repaint();
 }
 
-QImage PictureBox::Image()
-{
+QImage PictureBox::Image() {
     return persistentImage();
 }
 
-void PictureBox::setPicture(const QImage& picture)
-{
+void PictureBox::setPicture(const QImage& picture) {
     m_picture = picture;
 }
 
-void PictureBox::paintEvent(QPaintEvent* event)
-{
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QImage& image = persistentImage();
     painter.fillRect(event->rect(), toQColor(m_backColor));

@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QPrinter>
 #include <QPrinterInfo>
-
 #include <array>
 #include <cmath>
 
@@ -13,8 +12,7 @@ constexpr double TwipsPerInch = 1440.0;
 constexpr double MillimetresPerInch = 25.4;
 constexpr double TwipsPerPoint = 20.0;
 
-double toTwips(qreal length, QPageSize::Unit unit)
-{
+double toTwips(qreal length, QPageSize::Unit unit) {
     switch (unit) {
     case QPageSize::Inch:
         return length * TwipsPerInch;
@@ -25,8 +23,7 @@ double toTwips(qreal length, QPageSize::Unit unit)
     }
 }
 
-QString localeName()
-{
+QString localeName() {
     for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
         const QString value = qEnvironmentVariable(variable);
         if (!value.isEmpty()) {
@@ -44,16 +41,14 @@ Printer::Printer(Kind kind, QString deviceName, QPageSize pageSize,
     , m_deviceName(std::move(deviceName))
     , m_pageSize(std::move(pageSize))
     , m_orientation(orientation)
-    , m_outputFileName(std::move(outputFileName))
-{
+    , m_outputFileName(std::move(outputFileName)) {
     const QSizeF sheet = SheetTwips(m_pageSize);
     const bool landscape = m_orientation == QPageLayout::Landscape;
     m_width = static_cast<float>(landscape ? sheet.height() : sheet.width());
     m_height = static_cast<float>(landscape ? sheet.width() : sheet.height());
 }
 
-Printer Printer::SystemDefault()
-{
+Printer Printer::SystemDefault() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         return Printer(Kind::BuiltInPdf, {}, LocalePaper(), QPageLayout::Portrait, {});
@@ -67,13 +62,11 @@ Printer Printer::SystemDefault()
 }
 
 Printer Printer::PdfFile(const QString& fileName, const QPageSize& pageSize,
-                         QPageLayout::Orientation orientation)
-{
+                         QPageLayout::Orientation orientation) {
     return Printer(Kind::PdfFile, {}, pageSize, orientation, fileName);
 }
 
-std::unique_ptr<QPrinter> Printer::makeQPrinter() const
-{
+std::unique_ptr<QPrinter> Printer::makeQPrinter() const {
     std::unique_ptr<QPrinter> printer;
     if (m_kind == Kind::System) {
         printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(m_deviceName),
@@ -88,14 +81,13 @@ std::unique_ptr<QPrinter> Printer::makeQPrinter() const
     return printer;
 }
 
-QPageSize LocalePaper()
-{
+QPageSize LocalePaper() {
     // The territories that print on Letter, after the Unicode locale data.
     static constexpr std::array letterTerritories{
-        QLocale::UnitedStates, QLocale::Canada,      QLocale::Mexico,    QLocale::Belize,
-        QLocale::Chile,        QLocale::Colombia,    QLocale::CostaRica, QLocale::Guatemala,
-        QLocale::Nicaragua,    QLocale::Panama,      QLocale::Peru,      QLocale::Philippines,
-        QLocale::PuertoRico,   QLocale::ElSalvador,  QLocale::Venezuela};
+        QLocale::UnitedStates, QLocale::Canada,     QLocale::Mexico,    QLocale::Belize,
+        QLocale::Chile,        QLocale::Colombia,   QLocale::CostaRica, QLocale::Guatemala,
+        QLocale::Nicaragua,    QLocale::Panama,     QLocale::Peru,      QLocale::Philippines,
+        QLocale::PuertoRico,   QLocale::ElSalvador, QLocale::Venezuela};
     const QLocale::Territory territory = QLocale(localeName()).territory();
     for (const QLocale::Territory letter : letterTerritories) {
         if (territory == letter) {
@@ -105,8 +97,7 @@ QPageSize LocalePaper()
     return QPageSize(QPageSize::A4);
 }
 
-QSizeF SheetTwips(const QPageSize& pageSize)
-{
+QSizeF SheetTwips(const QPageSize& pageSize) {
     QPageSize::Unit unit = pageSize.definitionUnits();
     QSizeF size = pageSize.definitionSize();
     if (unit != QPageSize::Inch && unit != QPageSize::Point && unit != QPageSize::Millimeter) {

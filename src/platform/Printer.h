@@ -5,7 +5,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
-
 #include <memory>
 
 class QPrinter;
@@ -38,8 +37,8 @@ public:
     std::unique_ptr<QPrinter> makeQPrinter() const;
 
 private:
-    Printer(Kind kind, QString deviceName, QPageSize pageSize,
-            QPageLayout::Orientation orientation, QString outputFileName);
+    Printer(Kind kind, QString deviceName, QPageSize pageSize, QPageLayout::Orientation orientation,
+            QString outputFileName);
 
     Kind m_kind;
     QString m_deviceName;

@@ -1,0 +1,258 @@
+#include "app/basTarvik.h"
+#include "app/frmTarvik.h"
+#include "platform/PictureBox.h"
+#include "platform/Screen.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+Printer letterPrinter() {
+    return Printer::PdfFile(QString(), QPageSize(QPageSize::Letter), QPageLayout::Portrait);
+}
+
+int visibleSpotCount(const frmTarvik& window) {
+    int visible = 0;
+    for (const PictureBox* box : window.pbTarget) {
+        visible += box->Visible() ? 1 : 0;
+    }
+    return visible;
+}
+
+// True when exactly boxes 0 to count - 1 are visible.
+bool firstSpotsVisible(const frmTarvik& window, int count) {
+    for (int i = 0; i < 6; ++i) {
+        if (window.pbTarget[i]->Visible() != (i < count)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Screen::setTwipsPerPixel(15.0f); }
+
+    void init() {
+        basTarvik = {};
+        m_window = std::make_unique<frmTarvik>(&letterPrinter);
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    // Every control of the window's design, at its place in twips of its container.
+    void controlsAsDesigned_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QColor>("background");
+
+        const QColor green(0, 192, 0);
+        const QColor white(255, 255, 255);
+        const QColor none;
+        const struct {
+            const char* name;
+            const char* container;
+            const char* caption;
+            QRect twips;
+            QColor background;
+        } controls[] = {
+            {"pbPage", "client", "", {1920, 240, 3906, 5055}, white},
+            {"pbTarget(0)", "pbPage", "", {480, 480, 2955, 4095}, white},
+            {"fraTarget", "client", "Target", {0, 0, 1515, 1215}, green},
+            {"optTarget(0)", "fraTarget", "Vegas 3-spot", {120, 240, 1335, 315}, green},
+            {"optTarget(1)", "fraTarget", "NFAA 4-spot", {120, 540, 1335, 315}, green},
+            {"optTarget(2)", "fraTarget", "NFAA 5-spot", {120, 840, 1335, 315}, green},
+            {"fraColor", "client", "Print Color", {0, 1260, 1515, 1275}, green},
+            {"optColor(0)", "fraColor", "Color", {120, 300, 1095, 255}, green},
+            {"optColor(1)", "fraColor", "Gray", {120, 600, 1095, 255}, green},
+            {"optColor(2)", "fraColor", "B&&W", {120, 900, 1095, 255}, green},
+            {"Frame1", "client", "", {0, 4740, 1515, 855}, green},
+            {"cmdPrint", "Frame1", "&Print", {180, 240, 1155, 495}, none},
+            {"fraLayout", "client", "Layout", {0, 2580, 1515, 2175}, green},
+            {"optLayout(0)", "fraLayout", "1 - Spot", {180, 300, 1215, 315}, green},
+            {"optLayout(1)", "fraLayout", "2 - Spot", {180, 600, 1215, 315}, green},
+            {"optLayout(2)", "fraLayout", "3 - Spot", {180, 900, 1215, 315}, green},
+            {"optLayout(3)", "fraLayout", "4 - Spot", {180, 1200, 1215, 315}, green},
+            {"optLayout(4)", "fraLayout", "5 - Spot", {180, 1500, 1215, 315}, green},
+            {"optLayout(5)", "fraLayout", "6 - Spot", {180, 1800, 1215, 315}, green},
+            {"lblBackground", "client", "", {0, 0, 1515, 5535}, green},
+            {"pbInvisiblePrint(0)", "client", "", {6540, 660, 2775, 4335}, white},
+        };
+        for (const auto& control : controls) {
+            QTest::newRow(control.name)
+                << QString::fromLatin1(control.name) << QString::fromLatin1(control.container)
+                << QString::fromLatin1(control.caption) << control.twips << control.background;
+        }
+    }
+
+    void controlsAsDesigned() {
+        QFETCH(QString, name);
+        QFETCH(QString, container);
+        QFETCH(QString, caption);
+        QFETCH(QRect, twips);
+        QFETCH(QColor, background);
+
+        const auto* control = m_window->findChild<QWidget*>(name);
+        QVERIFY2(control != nullptr, qPrintable(name));
+        QCOMPARE(control->parentWidget()->objectName(), container);
+        const QRect pixels(twips.x() / 15, twips.y() / 15, qRound(twips.width() / 15.0),
+                           qRound(twips.height() / 15.0));
+        QCOMPARE(control->geometry(), pixels);
+
+        QString text;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            text = button->text();
+        } else if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+            text = frame->title();
+        }
+        QCOMPARE(text, caption);
+        const auto* box = qobject_cast<const PictureBox*>(control);
+        if (box != nullptr) {
+            QCOMPARE(toQColor(box->BackColor()), background);
+        } else if (background.isValid()) {
+            QCOMPARE(control->palette().color(control->backgroundRole()), background);
+        }
+        // Picture boxes keep the twips they were given, not their pixel rounding.
+        if (box != nullptr) {
+            QCOMPARE(box->Width(), static_cast<float>(twips.width()));
+            QCOMPARE(box->ScaleHeight(), static_cast<float>(twips.height()));
+        }
+    }
+
+    void windowAsDesigned() {
+        QCOMPARE(m_window->windowTitle(), QStringLiteral(" Tarvik - Print Preview"));
+        QCOMPARE(m_window->ScaleWidth(), 6210.f);
+        QCOMPARE(m_window->ScaleHeight(), 5610.f);
+        QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!m_window->windowIcon().isNull());
+        QCOMPARE(m_window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        QVERIFY(!m_window->findChild<QWidget*>(QStringLiteral("pbInvisiblePrint(0)"))
+                     ->isVisibleTo(m_window.get()));
+
+        const QList<QAction*> menus = m_window->menuBar()->actions();
+        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus[0]->text(), QStringLiteral("&Help"));
+        const QList<QAction*> items = m_window->mnuHelp->actions();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0]->text(), QStringLiteral("&About"));
+        QCOMPARE(items[1]->text(), QStringLiteral("&User Manual"));
+    }
+
+    void tabOrderFollowsTheDesign() {
+        m_window->Form_Load();
+        const QStringList expected = {
+            QStringLiteral("optTarget(0)"), QStringLiteral("optTarget(1)"),
+            QStringLiteral("optTarget(2)"), QStringLiteral("optColor(0)"),
+            QStringLiteral("optColor(1)"),  QStringLiteral("optColor(2)"),
+            QStringLiteral("cmdPrint"),     QStringLiteral("optLayout(0)"),
+            QStringLiteral("optLayout(1)"), QStringLiteral("optLayout(2)"),
+            QStringLiteral("optLayout(3)"), QStringLiteral("optLayout(4)"),
+            QStringLiteral("optLayout(5)")};
+        QWidget* widget = m_window->optTarget[0];
+        for (const QString& name : expected) {
+            QCOMPARE(widget->objectName(), name);
+            do {
+                widget = widget->nextInFocusChain();
+            } while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty());
+        }
+    }
+
+    void loadSelectsDefaultsAndFitsThePage() {
+        m_window->Form_Load();
+        QVERIFY(m_window->optTarget[0]->isChecked());
+        QVERIFY(m_window->optColor[0]->isChecked());
+        QVERIFY(m_window->optLayout[0]->isChecked());
+        QCOMPARE(basTarvik.MainLoaded, qint16(-1));
+        QCOMPARE(basTarvik.TargetType, qint16(1));
+        QCOMPARE(basTarvik.ColorMode, qint16(1));
+        QVERIFY(firstSpotsVisible(*m_window, 1));
+        // The Letter page of the window's printer, fitted into the stored inside area.
+        QCOMPARE(m_window->pbPage->Width(), 4118.25f);
+        QCOMPARE(m_window->pbPage->Height(), 5329.5f);
+        QCOMPARE(m_window->pbPage->Top(), 140.25f);
+        QCOMPARE(m_window->pbPage->Left(), 1803.375f);
+        QCOMPARE(basTarvik.PageScale, 5329.5 / 15840);
+        QCOMPARE(m_window->pbPage->geometry(), QRect(120, 9, 275, 355));
+        for (const PictureBox* box : m_window->pbInvisiblePrint) {
+            QVERIFY(box != nullptr);
+            QVERIFY(!box->Visible());
+        }
+    }
+
+    void optionIndexesMap_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("0") << 0 << 1;
+        QTest::newRow("1") << 1 << 2;
+        QTest::newRow("2") << 2 << 3;
+        QTest::newRow("7") << 7 << 3;
+        QTest::newRow("-1") << -1 << 3;
+    }
+
+    void optionIndexesMap() {
+        QFETCH(int, index);
+        QFETCH(int, expected);
+        m_window->Form_Load();
+        m_window->optTarget_Click(static_cast<qint16>(index));
+        QCOMPARE(basTarvik.TargetType, static_cast<qint16>(expected));
+        m_window->optColor_Click(static_cast<qint16>(index));
+        QCOMPARE(basTarvik.ColorMode, static_cast<qint16>(expected));
+    }
+
+    // Whatever is clicked, exactly the first N spot boxes show, N the selected layout.
+    void visibleSpotsFollowTheLayout() {
+        m_window->Form_Load();
+        const struct {
+            QAbstractButton* button;
+            int spots;
+        } clicks[] = {
+            {m_window->optLayout[5], 6}, {m_window->optLayout[1], 2}, {m_window->optTarget[2], 2},
+            {m_window->optColor[1], 2},  {m_window->optLayout[3], 4}, {m_window->optTarget[1], 4},
+            {m_window->optLayout[0], 1}, {m_window->optLayout[5], 6}, {m_window->optColor[2], 6},
+        };
+        for (const auto& click : clicks) {
+            QTest::mouseClick(click.button, Qt::LeftButton);
+            QVERIFY2(firstSpotsVisible(*m_window, click.spots),
+                     qPrintable(click.button->objectName()));
+        }
+        // A change of face or colour keeps the layout selection.
+        QVERIFY(m_window->optLayout[5]->isChecked());
+        QCOMPARE(basTarvik.TargetType, qint16(2));
+        QCOMPARE(basTarvik.ColorMode, qint16(3));
+    }
+
+    void noLayoutSelectedDrawsOneSpot() {
+        m_window->Form_Load();
+        QTest::mouseClick(m_window->optLayout[3], Qt::LeftButton);
+        for (QRadioButton* option : m_window->optLayout) {
+            option->setAutoExclusive(false);
+            option->setChecked(false);
+            option->setAutoExclusive(true);
+        }
+        QTest::mouseClick(m_window->optTarget[2], Qt::LeftButton);
+        QCOMPARE(visibleSpotCount(*m_window), 1);
+        QVERIFY(firstSpotsVisible(*m_window, 1));
+        QCOMPARE(m_window->SelectedLayoutIndex(), qint16(-1));
+    }
+
+private:
+    std::unique_ptr<frmTarvik> m_window;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// A private CUPS server for one test, listening on a socket in a temporary folder, with
+// one cups-pdf queue as its default printer. Programs reach it through CUPS_SERVER.
+// It needs root, since cups-pdf runs as root; started and stopped by process id.
+class CupsSandbox final {
+public:
+    explicit CupsSandbox(const QString& defaultPaper = QStringLiteral("Letter"));
+    ~CupsSandbox();
+    CupsSandbox(const CupsSandbox&) = delete;
+    CupsSandbox& operator=(const CupsSandbox&) = delete;
+
+    bool isRunning() const { return m_running; }
+    // Why the server could not be started, for the test's failure message.
+    const QString& error() const { return m_error; }
+
+    const QString& queueName() const { return m_queue; }
+    QString serverSocket() const;
+    // Where cups-pdf writes the finished PDF files.
+    QString outputFolder() const;
+
+    // Stops the server; later jobs find no spooler.
+    void stop();
+    // Runs a CUPS command-line tool against this server; true when it exits with 0.
+    bool runTool(const QString& program, const QStringList& arguments,
+                 QString* output = nullptr) const;
+    // Waits until every job of the queue has completed and its PDF is written; returns
+    // the PDF files in the output folder.
+    QStringList waitForFinishedJobs(int expectedFiles, int timeoutMs = 120000) const;
+
+private:
+    QString path(const QString& name) const;
+    bool writeFile(const QString& name, const QByteArray& contents);
+
+    QTemporaryDir m_dir;
+    QProcess m_cupsd;
+    QString m_queue;
+    QString m_queueConfig;
+    QString m_error;
+    bool m_running = false;
+};

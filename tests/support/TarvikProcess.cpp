@@ -1,0 +1,108 @@
+#include "TarvikProcess.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+TarvikProcess::TarvikProcess()
+    : m_environment(QProcessEnvironment::systemEnvironment()) {
+    m_environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    m_environment.insert(QStringLiteral("HOME"), m_dir.path());
+    const QString copy = m_dir.filePath(QStringLiteral("tarvik"));
+    QFile::copy(QStringLiteral(TARVIK_EXECUTABLE), copy);
+    m_process.setWorkingDirectory(m_dir.path());
+    m_process.setProgram(copy);
+}
+
+TarvikProcess::~TarvikProcess() {
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(20000);
+    }
+}
+
+void TarvikProcess::writeSettings(const QByteArray& contents) const {
+    QFile file(m_dir.filePath(QStringLiteral("Tarvik.ini")));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(contents);
+    }
+}
+
+bool TarvikProcess::start(const QStringList& arguments) {
+    m_process.setProcessEnvironment(m_environment);
+    m_process.setArguments(arguments);
+    m_process.start();
+    return m_process.waitForStarted(30000);
+}
+
+QString TarvikProcess::waitForWindow(const QString& name, int timeoutMs) const {
+    const QString display = m_environment.value(QStringLiteral("DISPLAY"));
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        const QByteArray ids =
+            runOnDisplay(display, QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--name"), name});
+        const QList<QByteArray> lines = ids.trimmed().split('\n');
+        if (!lines.first().isEmpty()) {
+            return QString::fromLatin1(lines.first());
+        }
+        QThread::msleep(200);
+    }
+    return {};
+}
+
+QByteArray runOnDisplay(const QString& display, const QString& program,
+                        const QStringList& arguments, int timeoutMs) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    process.waitForFinished(timeoutMs);
+    return process.readAllStandardOutput();
+}
+
+QImage grabScreen(const QString& display) {
+    return QImage::fromData(runOnDisplay(display, QStringLiteral("import"),
+                                         {QStringLiteral("-window"), QStringLiteral("root"),
+                                          QStringLiteral("png:-")}),
+                            "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QRect findColorBlock(const QImage& image, QRgb color) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFFu) != (color & 0xFFFFFFu)) {
+                continue;
+            }
+            int right = x;
+            while (right + 1 < image.width() &&
+                   (image.pixel(right + 1, y) & 0xFFFFFFu) == (color & 0xFFFFFFu)) {
+                ++right;
+            }
+            int bottom = y;
+            while (bottom + 1 < image.height() &&
+                   (image.pixel(x, bottom + 1) & 0xFFFFFFu) == (color & 0xFFFFFFu)) {
+                ++bottom;
+            }
+            return QRect(QPoint(x, y), QPoint(right, bottom));
+        }
+    }
+    return {};
+}
+
+QRect boundsOfOtherThan(const QImage& image, const QRect& area, QRgb background) {
+    QRect bounds;
+    const QRect clipped = area.intersected(image.rect());
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFFu) != (background & 0xFFFFFFu)) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}

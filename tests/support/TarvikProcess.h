@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QTemporaryDir>
+
+// The real tarvik executable, copied into a folder of its own (where it keeps its
+// settings file) and started on a given X display. Stopped by process id.
+class TarvikProcess final {
+public:
+    TarvikProcess();
+    ~TarvikProcess();
+    TarvikProcess(const TarvikProcess&) = delete;
+    TarvikProcess& operator=(const TarvikProcess&) = delete;
+
+    // The folder that holds the program copy and its settings file.
+    QString folder() const { return m_dir.path(); }
+    void writeSettings(const QByteArray& contents) const;
+
+    QProcessEnvironment& environment() { return m_environment; }
+    bool start(const QStringList& arguments = {});
+    QProcess& process() { return m_process; }
+
+    // Waits for a window of this name on the display; returns its X id or empty.
+    QString waitForWindow(const QString& name, int timeoutMs = 60000) const;
+
+private:
+    QTemporaryDir m_dir;
+    QProcessEnvironment m_environment;
+    QProcess m_process;
+};
+
+// Runs a program with DISPLAY set; returns its standard output.
+QByteArray runOnDisplay(const QString& display, const QString& program,
+                        const QStringList& arguments, int timeoutMs = 60000);
+
+// A screenshot of the whole X screen.
+QImage grabScreen(const QString& display);
+
+// The rectangle of pixels of exactly this colour whose top-left pixel is the first one
+// found scanning rows from the top; empty when there is none.
+QRect findColorBlock(const QImage& image, QRgb color);
+
+// The bounding box of the pixels inside `area` that differ from `background`.
+QRect boundsOfOtherThan(const QImage& image, const QRect& area, QRgb background);
