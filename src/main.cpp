@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/Forms.h"
 #include "app/Program.h"
 #include "platform/Display.h"
@@ -6,7 +7,11 @@
 #include <QApplication>
 #include <cstdio>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
+    if (argc > 1) {
+        return RunCommandLine(argc, argv);
+    }
     if (!DisplayAvailable()) {
         std::fputs("Tarvik needs a graphical desktop to show its window, and none was found "
                    "(DISPLAY is not set).\n",

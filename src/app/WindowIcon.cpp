@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
-QIcon TargetIcon() {
+QIcon TargetIcon()
+{
     constexpr int Size = 32;
     QPixmap pixmap(Size, Size);
     pixmap.fill(Qt::transparent);

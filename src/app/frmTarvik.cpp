@@ -2,6 +2,7 @@
 
 #include "app/AboutCommand.h"
 #include "app/Forms.h"
+#include "app/Settings.h"
 #include "app/WindowIcon.h"
 #include "app/basTarvik.h"
 #include "geometry/FitPage.h"
@@ -13,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -31,7 +33,8 @@ constexpr Color White = 0x00FFFFFF;
 constexpr double ClientWidth = 6210;
 constexpr double ClientHeight = 5610;
 
-void setBackground(QWidget* widget, Color color) {
+void setBackground(QWidget* widget, Color color)
+{
     // Buttons paint their background in the Button role, other widgets in Window.
     QPalette palette = widget->palette();
     palette.setColor(widget->backgroundRole(), toQColor(color));
@@ -39,12 +42,14 @@ void setBackground(QWidget* widget, Color color) {
     widget->setAutoFillBackground(true);
 }
 
-void place(QWidget* widget, double left, double top, double width, double height) {
+void place(QWidget* widget, double left, double top, double width, double height)
+{
     widget->setGeometry(TwipsToPixels(left, top, width, height));
 }
 
 QGroupBox* makeFrame(QWidget* parent, const QString& objectName, const QString& caption,
-                     double left, double top, double width, double height) {
+                     double left, double top, double width, double height)
+{
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(objectName);
     setBackground(frame, Green);
@@ -53,7 +58,8 @@ QGroupBox* makeFrame(QWidget* parent, const QString& objectName, const QString& 
 }
 
 QRadioButton* makeOption(QGroupBox* frame, const QString& objectName, const QString& caption,
-                         double left, double top, double width, double height) {
+                         double left, double top, double width, double height)
+{
     auto* option = new QRadioButton(caption, frame);
     option->setObjectName(objectName);
     setBackground(option, Green);
@@ -61,14 +67,16 @@ QRadioButton* makeOption(QGroupBox* frame, const QString& objectName, const QStr
     return option;
 }
 
-QString indexed(const char* name, int index) {
+QString indexed(const char* name, int index)
+{
     return QString::fromLatin1(name) + u'(' + QString::number(index) + u')';
 }
 
 } // namespace
 
 frmTarvik::frmTarvik(PrinterSource printerSource)
-    : m_printerSource(std::move(printerSource)) {
+    : m_printerSource(std::move(printerSource))
+{
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowTitle(QStringLiteral(" Tarvik - Print Preview"));
     setWindowIcon(TargetIcon());
@@ -88,7 +96,8 @@ frmTarvik::frmTarvik(PrinterSource printerSource)
 
 frmTarvik::~frmTarvik() = default;
 
-void frmTarvik::buildControls() {
+void frmTarvik::buildControls()
+{
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
@@ -177,7 +186,8 @@ void frmTarvik::buildControls() {
     }
 }
 
-void frmTarvik::wireEvents() {
+void frmTarvik::wireEvents()
+{
     connect(mnuAbout, &QAction::triggered, this, [] { mnuAbout_Click(); });
     for (qint16 i = 0; i < 3; ++i) {
         connect(optTarget[i], &QRadioButton::toggled, this, [this, i](bool checked) {
@@ -191,6 +201,7 @@ void frmTarvik::wireEvents() {
             }
         });
     }
+    connect(cmdPrint, &QPushButton::clicked, this, &frmTarvik::cmdPrint_Click);
     for (qint16 i = 0; i < 6; ++i) {
         connect(optLayout[i], &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked) {
@@ -200,17 +211,31 @@ void frmTarvik::wireEvents() {
     }
 }
 
-void frmTarvik::Form_Load() {
+void frmTarvik::setMessageSink(MessageSink sink)
+{
+    m_showMessage = std::move(sink);
+}
+
+void frmTarvik::Form_Load()
+{
     basTarvik.MainLoaded = -1;
+    if (FileExists(basTarvik.IniFile)) {
+        LoadSettings(*this);
+        const float screenHeight = Screen::Height();
+        const float screenWidth = Screen::Width();
+        // Only the far edges are checked: a window on a monitor above or to the left of
+        // the primary one has a negative top or left.
+        if (!(static_cast<float>(basTarvik.SavedTop) > screenHeight ||
+              static_cast<float>(basTarvik.SavedLeft) > screenWidth)) {
+            setTop(basTarvik.SavedTop);
+            setLeft(basTarvik.SavedLeft);
+        }
+    } else {
+        // Writes the file with the place a new window gets.
+        LoadSettings(*this);
+    }
     // Every redraw clears and hides all six spot boxes, so they must exist first.
-    for (std::size_t i = 1; i < pbTarget.size(); ++i) {
-        pbTarget[i] = pbTarget[0]->createElement();
-        pbTarget[i]->setObjectName(indexed("pbTarget", static_cast<int>(i)));
-    }
-    for (std::size_t i = 1; i < pbInvisiblePrint.size(); ++i) {
-        pbInvisiblePrint[i] = pbInvisiblePrint[0]->createElement();
-        pbInvisiblePrint[i]->setObjectName(indexed("pbInvisiblePrint", static_cast<int>(i)));
-    }
+    CreateControlArrays();
     optTarget[0]->setChecked(true);
     optColor[0]->setChecked(true);
     optLayout[0]->setChecked(true);
@@ -219,12 +244,27 @@ void frmTarvik::Form_Load() {
     UnloadSplash();
 }
 
-void frmTarvik::closeEvent(QCloseEvent* event) {
+void frmTarvik::CreateControlArrays()
+{
+    for (std::size_t i = 1; i < pbTarget.size(); ++i) {
+        pbTarget[i] = pbTarget[0]->createElement();
+        pbTarget[i]->setObjectName(indexed("pbTarget", static_cast<int>(i)));
+    }
+    for (std::size_t i = 1; i < pbInvisiblePrint.size(); ++i) {
+        pbInvisiblePrint[i] = pbInvisiblePrint[0]->createElement();
+        pbInvisiblePrint[i]->setObjectName(indexed("pbInvisiblePrint", static_cast<int>(i)));
+    }
+}
+
+void frmTarvik::closeEvent(QCloseEvent* event)
+{
+    SaveSettings(*this);
     event->accept();
     QCoreApplication::quit();
 }
 
-qint16 frmTarvik::SelectedLayoutIndex() const {
+qint16 frmTarvik::SelectedLayoutIndex() const
+{
     qint16 selected = -1;
     for (qint16 i = 0; i < static_cast<qint16>(optLayout.size()); ++i) {
         if (optLayout[i]->isChecked()) {
@@ -234,7 +274,8 @@ qint16 frmTarvik::SelectedLayoutIndex() const {
     return selected;
 }
 
-void frmTarvik::clearAndHideSpots() {
+void frmTarvik::clearAndHideSpots()
+{
     for (PictureBox* box : pbTarget) {
         if (box != nullptr) {
             box->Cls();
@@ -243,26 +284,29 @@ void frmTarvik::clearAndHideSpots() {
     }
 }
 
-void frmTarvik::optTarget_Click(qint16 Index) {
+void frmTarvik::optTarget_Click(qint16 Index)
+{
     basTarvik.TargetType = Index == 0 ? 1 : Index == 1 ? 2 : 3;
     const qint16 layoutIndex = std::max<qint16>(0, SelectedLayoutIndex());
     clearAndHideSpots();
     optLayout_Click(layoutIndex);
 }
 
-void frmTarvik::optColor_Click(qint16 Index) {
+void frmTarvik::optColor_Click(qint16 Index)
+{
     basTarvik.ColorMode = Index == 0 ? 1 : Index == 1 ? 2 : 3;
     const qint16 layoutIndex = std::max<qint16>(0, SelectedLayoutIndex());
     clearAndHideSpots();
     optLayout_Click(layoutIndex);
 }
 
-void frmTarvik::optLayout_Click(qint16 Index) {
+void frmTarvik::optLayout_Click(qint16 Index)
+{
     clearAndHideSpots();
-    const Printer printer = CurrentPrinter();
+    m_previewPrinter = CurrentPrinter();
     if (!FitPage(ScaleWidth(), ScaleHeight(),
-                 static_cast<float>(fraTarget->width()) * Screen::TwipsPerPixelX(), printer,
-                 *pbPage)) {
+                 static_cast<float>(fraTarget->width()) * Screen::TwipsPerPixelX(),
+                 *m_previewPrinter, *pbPage)) {
         return;
     }
     DrawEverything(*pbPage, static_cast<qint16>(Index + 1));
@@ -272,34 +316,82 @@ void frmTarvik::optLayout_Click(qint16 Index) {
     }
 }
 
-void frmTarvik::DrawEverything(Destination& Destination, qint16 Spot) {
+void frmTarvik::cmdPrint_Click()
+{
+    // Layouts and faces work in printer twips while the page is drawn for paper.
+    const double keptPageScale = basTarvik.PageScale;
+    basTarvik.PageScale = 1.0;
+    const qint16 spots = static_cast<qint16>(SelectedLayoutIndex() + 1);
+    for (std::size_t i = 0; i < pbTarget.size(); ++i) {
+        pbTarget[i]->Cls();
+        pbTarget[i]->hide();
+        pbInvisiblePrint[i]->Cls();
+    }
+    Printer printer = m_previewPrinter ? *m_previewPrinter : CurrentPrinter();
+    basTarvik.Printing = -1;
+    DrawEverything(printer, spots);
+    basTarvik.Printing = 0;
+    const bool printed = printer.EndDoc();
+    // Lets go of the large pictures the print made.
+    for (std::size_t i = 0; i < pbTarget.size(); ++i) {
+        pbTarget[i]->setPicture(pbPage->Picture());
+        pbInvisiblePrint[i]->setPicture(pbPage->Picture());
+    }
+    basTarvik.PageScale = keptPageScale;
+    optLayout_Click(static_cast<qint16>(spots - 1));
+    reportPrint(printer, printed);
+}
+
+void frmTarvik::reportPrint(const Printer& printer, bool printed)
+{
+    if (!printed) {
+        m_showMessage(QMessageBox::Warning, QStringLiteral("Print"),
+                      QStringLiteral("The page could not be printed on %1: %2.")
+                          .arg(printer.DisplayName(), printer.ErrorText()));
+    } else if (printer.kind() == Printer::Kind::BuiltInPdf && !printer.WrittenFile().isEmpty()) {
+        m_showMessage(QMessageBox::Information, QStringLiteral("Print"),
+                      QStringLiteral("No printer was found, so the page was saved as a PDF "
+                                     "file:\n%1")
+                          .arg(QDir::toNativeSeparators(printer.WrittenFile())));
+    }
+}
+
+void frmTarvik::DrawEverything(Destination& Destination, qint16 Spot)
+{
     ::DrawEverything(Destination, Spot, RenderBoxes{pbTarget, pbInvisiblePrint});
 }
 
-Printer frmTarvik::CurrentPrinter() const {
+Printer frmTarvik::CurrentPrinter() const
+{
     return m_printerSource();
 }
 
-float frmTarvik::ScaleWidth() const {
+float frmTarvik::ScaleWidth() const
+{
     return static_cast<float>(m_client->width()) * Screen::TwipsPerPixelX();
 }
 
-float frmTarvik::ScaleHeight() const {
+float frmTarvik::ScaleHeight() const
+{
     return static_cast<float>(m_client->height()) * Screen::TwipsPerPixelY();
 }
 
-float frmTarvik::Top() const {
+float frmTarvik::Top() const
+{
     return static_cast<float>(frameGeometry().y()) * Screen::TwipsPerPixelY();
 }
 
-float frmTarvik::Left() const {
+float frmTarvik::Left() const
+{
     return static_cast<float>(frameGeometry().x()) * Screen::TwipsPerPixelX();
 }
 
-void frmTarvik::setTop(float top) {
+void frmTarvik::setTop(float top)
+{
     move(frameGeometry().x(), TwipsToPixelsY(top));
 }
 
-void frmTarvik::setLeft(float left) {
+void frmTarvik::setLeft(float left)
+{
     move(TwipsToPixelsX(left), frameGeometry().y());
 }

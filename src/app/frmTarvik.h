@@ -3,8 +3,10 @@
 #include "platform/Printer.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <array>
 #include <functional>
+#include <optional>
 
 class Destination;
 class PictureBox;
@@ -23,8 +25,11 @@ class frmTarvik final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Where the window asks, before every redraw, which printer the page goes to.
+    // Where the window asks, before every redraw and print, which printer the page goes to.
     using PrinterSource = std::function<Printer()>;
+    // How the window tells the user something: an icon, a title and a text.
+    using MessageSink =
+        std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)>;
 
     explicit frmTarvik(PrinterSource printerSource = &Printer::SystemDefault);
     ~frmTarvik() override;
@@ -32,10 +37,16 @@ public:
     // The load handler: creates the extra boxes, selects the default options (which
     // draws the first preview) and shows the window.
     void Form_Load();
+    // Creates spot boxes and drawing boxes 1 to 5 from element 0 of each.
+    void CreateControlArrays();
 
     void optTarget_Click(qint16 Index);
     void optColor_Click(qint16 Index);
     void optLayout_Click(qint16 Index);
+    // Prints the page the preview shows, at true size, and restores the preview.
+    void cmdPrint_Click();
+
+    void setMessageSink(MessageSink sink);
 
     // Lays out Spot spots on the destination and draws one face per spot.
     void DrawEverything(Destination& Destination, qint16 Spot);
@@ -43,7 +54,7 @@ public:
     // The index of the selected "N - Spot" button (the last one, should several be), or -1.
     qint16 SelectedLayoutIndex() const;
 
-    // The printer the preview takes its page shape from.
+    // The default printer as it is now.
     Printer CurrentPrinter() const;
 
     // The inside (client) area below the menu bar, in twips.
@@ -80,6 +91,11 @@ private:
     void wireEvents();
     void clearAndHideSpots();
 
+    void reportPrint(const Printer& printer, bool printed);
+
     PrinterSource m_printerSource;
+    // The printer whose page the preview shows; Print sends the page there.
+    std::optional<Printer> m_previewPrinter;
+    MessageSink m_showMessage;
     QWidget* m_client = nullptr;
 };

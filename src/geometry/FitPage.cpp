@@ -10,7 +10,8 @@ constexpr double ShareOfSpace = 0.95;
 } // namespace
 
 bool FitPage(float ScaleWidth, float ScaleHeight, float PanelWidth, const Destination& Printer,
-             Box& pbPage) {
+             Box& pbPage)
+{
     const double FW = PanelWidth;
     const double SW = ScaleWidth;
     const double SH = ScaleHeight;

@@ -58,18 +58,21 @@ constexpr Place SixSpots[] = {
 constexpr Layout Layouts[] = {{1, 1, OneSpot},   {2, 1, TwoSpots},  {2, 2, ThreeSpots},
                               {2, 2, FourSpots}, {3, 2, FiveSpots}, {3, 2, SixSpots}};
 
-double inchUnit() {
+double inchUnit()
+{
     return 1440 * basTarvik.PageScale;
 }
 
 // The size of one box along a page side of `length` split into `parts`, less half a
 // gap on each inner side.
-double boxLength(double length, int parts) {
+double boxLength(double length, int parts)
+{
     const double U = inchUnit();
     return parts == 1 ? length - U : (length - U) / parts - 30;
 }
 
-double topOf(TopRule rule, const SpotBoxes& pbTarget) {
+double topOf(TopRule rule, const SpotBoxes& pbTarget)
+{
     const double halfU = inchUnit() / 2;
     switch (rule) {
     case TopRule::Margin:
@@ -86,7 +89,8 @@ double topOf(TopRule rule, const SpotBoxes& pbTarget) {
     return halfU;
 }
 
-double leftOf(LeftRule rule, const SpotBoxes& pbTarget) {
+double leftOf(LeftRule rule, const SpotBoxes& pbTarget)
+{
     const double halfU = inchUnit() / 2;
     switch (rule) {
     case LeftRule::Margin:
@@ -103,7 +107,8 @@ double leftOf(LeftRule rule, const SpotBoxes& pbTarget) {
 
 // Sizes first, then every top, then every left: the later formulas read back the size
 // and top of box 0 (and the height of box 2) as the boxes report them.
-void layOut(const Layout& layout, const Destination& Destination, const SpotBoxes& pbTarget) {
+void layOut(const Layout& layout, const Destination& Destination, const SpotBoxes& pbTarget)
+{
     for (std::size_t i = 0; i < layout.places.size(); ++i) {
         pbTarget[i]->setHeight(static_cast<float>(boxLength(Destination.Height(), layout.rows)));
         pbTarget[i]->setWidth(static_cast<float>(boxLength(Destination.Width(), layout.columns)));
@@ -118,32 +123,39 @@ void layOut(const Layout& layout, const Destination& Destination, const SpotBoxe
 
 } // namespace
 
-void LayoutSpots1(const Destination& Destination, const SpotBoxes& pbTarget) {
+void LayoutSpots1(const Destination& Destination, const SpotBoxes& pbTarget)
+{
     layOut(Layouts[0], Destination, pbTarget);
     pbTarget[0]->Cls();
 }
 
-void LayoutSpots2(const Destination& Destination, const SpotBoxes& pbTarget) {
+void LayoutSpots2(const Destination& Destination, const SpotBoxes& pbTarget)
+{
     layOut(Layouts[1], Destination, pbTarget);
 }
 
-void LayoutSpots3(const Destination& Destination, const SpotBoxes& pbTarget) {
+void LayoutSpots3(const Destination& Destination, const SpotBoxes& pbTarget)
+{
     layOut(Layouts[2], Destination, pbTarget);
 }
 
-void LayoutSpots4(const Destination& Destination, const SpotBoxes& pbTarget) {
+void LayoutSpots4(const Destination& Destination, const SpotBoxes& pbTarget)
+{
     layOut(Layouts[3], Destination, pbTarget);
 }
 
-void LayoutSpots5(const Destination& Destination, const SpotBoxes& pbTarget) {
+void LayoutSpots5(const Destination& Destination, const SpotBoxes& pbTarget)
+{
     layOut(Layouts[4], Destination, pbTarget);
 }
 
-void LayoutSpots6(const Destination& Destination, const SpotBoxes& pbTarget) {
+void LayoutSpots6(const Destination& Destination, const SpotBoxes& pbTarget)
+{
     layOut(Layouts[5], Destination, pbTarget);
 }
 
-void LayoutSpots(int Spot, const Destination& Destination, const SpotBoxes& pbTarget) {
+void LayoutSpots(int Spot, const Destination& Destination, const SpotBoxes& pbTarget)
+{
     using LayoutProcedure = void (*)(const ::Destination&, const SpotBoxes&);
     static constexpr LayoutProcedure procedures[] = {LayoutSpots1, LayoutSpots2, LayoutSpots3,
                                                      LayoutSpots4, LayoutSpots5, LayoutSpots6};

@@ -2,7 +2,8 @@
 
 #include <QtGlobal>
 
-bool DisplayAvailable() {
+bool DisplayAvailable()
+{
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");

@@ -1,19 +1,23 @@
 #include "platform/PictureBox.h"
 
+#include "platform/Screen.h"
 #include "platform/Twips.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+
 #include <algorithm>
 
 PictureBox::PictureBox(Color backColor, QWidget* parent)
     : QWidget(parent)
-    , m_backColor(backColor) {
+    , m_backColor(backColor)
+{
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 
-PictureBox* PictureBox::createElement() const {
+PictureBox* PictureBox::createElement() const
+{
     auto* element = new PictureBox(m_backColor, parentWidget());
     element->hide();
     element->m_left = m_left;
@@ -24,35 +28,42 @@ PictureBox* PictureBox::createElement() const {
     return element;
 }
 
-void PictureBox::setLeft(float left) {
+void PictureBox::setLeft(float left)
+{
     m_left = left;
     placeWidget();
 }
 
-void PictureBox::setTop(float top) {
+void PictureBox::setTop(float top)
+{
     m_top = top;
     placeWidget();
 }
 
-void PictureBox::setWidth(float width) {
+void PictureBox::setWidth(float width)
+{
     m_width = width;
     placeWidget();
 }
 
-void PictureBox::setHeight(float height) {
+void PictureBox::setHeight(float height)
+{
     m_height = height;
     placeWidget();
 }
 
-QSize PictureBox::pixelSize() const {
+QSize PictureBox::pixelSize() const
+{
     return {std::max(0, TwipsToPixelsX(m_width)), std::max(0, TwipsToPixelsY(m_height))};
 }
 
-void PictureBox::placeWidget() {
+void PictureBox::placeWidget()
+{
     setGeometry(QRect(QPoint(TwipsToPixelsX(m_left), TwipsToPixelsY(m_top)), pixelSize()));
 }
 
-void PictureBox::fitImage() {
+void PictureBox::fitImage()
+{
     const QSize size = pixelSize();
     if (m_image.size() == size) {
         return;
@@ -67,12 +78,49 @@ void PictureBox::fitImage() {
     m_image = std::move(resized);
 }
 
-QImage& PictureBox::persistentImage() {
+QImage& PictureBox::persistentImage()
+{
     fitImage();
+    m_dc.flush();
     return m_image;
 }
 
-void PictureBox::Cls() {
+void PictureBox::setDrawWidth(int width)
+{
+    m_drawWidth = std::max(1, width);
+}
+
+void PictureBox::Circle(float x, float y, double radius, Color color)
+{
+    if (radius < 0.0) {
+        return;
+    }
+    QImage& image = persistentImage();
+    if (image.isNull()) {
+        return;
+    }
+    const double twipsPerPixelX = Screen::TwipsPerPixelX();
+    const double twipsPerPixelY = Screen::TwipsPerPixelY();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(toQColor(color), m_drawWidth));
+    painter.setBrush(m_fillStyle == 0 ? QBrush(toQColor(m_fillColor)) : QBrush(Qt::NoBrush));
+    // Pixel coordinates run along pixel edges: twip 0 is the image's left edge.
+    painter.drawEllipse(QPointF(x / twipsPerPixelX, y / twipsPerPixelY), radius / twipsPerPixelX,
+                        radius / twipsPerPixelY);
+    update();
+}
+
+DeviceContext& PictureBox::hdc()
+{
+    // Lines land in the image at its current size; they show at the next repaint.
+    fitImage();
+    update();
+    return m_dc;
+}
+
+void PictureBox::Cls()
+{
     QImage& image = persistentImage();
     image.fill(toQColor(m_backColor));
     if (!m_picture.isNull() && !image.isNull()) {
@@ -82,19 +130,23 @@ void PictureBox::Cls() {
     update();
 }
 
-void PictureBox::Refresh() {
+void PictureBox::Refresh()
+{
     repaint();
 }
 
-QImage PictureBox::Image() {
+QImage PictureBox::Image()
+{
     return persistentImage();
 }
 
-void PictureBox::setPicture(const QImage& picture) {
+void PictureBox::setPicture(const QImage& picture)
+{
     m_picture = picture;
 }
 
-void PictureBox::paintEvent(QPaintEvent* event) {
+void PictureBox::paintEvent(QPaintEvent* event)
+{
     QPainter painter(this);
     const QImage& image = persistentImage();
     painter.fillRect(event->rect(), toQColor(m_backColor));

@@ -2,15 +2,17 @@
 
 #include "platform/Box.h"
 #include "platform/Color.h"
+#include "platform/ImageDeviceContext.h"
+#include "platform/Surface.h"
 
 #include <QImage>
 #include <QWidget>
 
 // A picture box: a widget that draws from a persistent off-screen image at the screen's
-// pixel density. Drawing lands in the image whether the box is shown or not, and shows
-// at the next Refresh. Place and size are kept in twips exactly as given; the widget's
-// pixel geometry follows from them.
-class PictureBox final : public QWidget, public Box {
+// pixel density. Drawing (circles and the device context's lines) lands in the image
+// whether the box is shown or not, and shows at the next Refresh. Place and size are
+// kept in twips exactly as given; the widget's pixel geometry follows from them.
+class PictureBox final : public QWidget, public Box, public Surface {
     Q_OBJECT
 
 public:
@@ -30,8 +32,18 @@ public:
     void setHeight(float height) override;
 
     // The inside drawing area in twips; the box has no border, so it is the whole box.
-    float ScaleWidth() const { return m_width; }
-    float ScaleHeight() const { return m_height; }
+    float ScaleWidth() const override { return m_width; }
+    float ScaleHeight() const override { return m_height; }
+
+    // A new box draws 1-pixel outlines and leaves circles unfilled.
+    int DrawWidth() const override { return m_drawWidth; }
+    void setDrawWidth(int width) override;
+    Color FillColor() const override { return m_fillColor; }
+    void setFillColor(Color color) override { m_fillColor = color; }
+    int FillStyle() const override { return m_fillStyle; }
+    void setFillStyle(int style) override { m_fillStyle = style; }
+    void Circle(float x, float y, double radius, Color color) override;
+    DeviceContext& hdc() override;
 
     Color BackColor() const { return m_backColor; }
 
@@ -47,7 +59,8 @@ public:
     const QImage& Picture() const { return m_picture; }
     void setPicture(const QImage& picture);
 
-    // The persistent image to draw into; it follows the box's size.
+    // The persistent image to draw into, with every line drawn so far; it follows the
+    // box's size.
     QImage& persistentImage();
 
 protected:
@@ -65,4 +78,8 @@ private:
     Color m_backColor;
     QImage m_image;
     QImage m_picture;
+    int m_drawWidth = 1;
+    Color m_fillColor = 0;
+    int m_fillStyle = 1;
+    ImageDeviceContext m_dc{m_image};
 };

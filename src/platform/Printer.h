@@ -7,15 +7,28 @@
 #include <QString>
 #include <memory>
 
+class QImage;
 class QPrinter;
 
 // The printer a page goes to, described by its sheet: the system's default printer, or,
 // where no printer is installed, a built-in PDF printer with the paper of the user's
-// locale; tests use a PDF file with a chosen paper. Width and Height are the whole
-// sheet in twips.
+// locale; tests and the command line use a PDF file with a chosen paper. Width and
+// Height are the whole sheet in twips.
+//
+// A print job starts with the first picture drawn on the page and ends with EndDoc. The
+// page is always made as a PDF by Qt's print engine first; a system printer is then
+// handed that file through CUPS, which tells whether it took the job, and a PDF printer
+// gets it by an atomic rename, so no half-written file is ever left under its name.
 class Printer final : public Destination {
 public:
     enum class Kind { System, BuiltInPdf, PdfFile };
+
+    ~Printer() override;
+    // A copy is the same printer without the print job in progress.
+    Printer(const Printer& other);
+    Printer& operator=(const Printer& other);
+    Printer(Printer&&) noexcept;
+    Printer& operator=(Printer&&) noexcept;
 
     static Printer SystemDefault();
     static Printer PdfFile(const QString& fileName, const QPageSize& pageSize,
@@ -32,11 +45,23 @@ public:
     QPageLayout::Orientation orientation() const { return m_orientation; }
     const QString& outputFileName() const { return m_outputFileName; }
 
-    // A QPrinter for one print job on this printer: high resolution, full-sheet
-    // coordinates, this paper and orientation.
-    std::unique_ptr<QPrinter> makeQPrinter() const;
+    // Draws a picture onto the page, stretched or shrunk into the rectangle whose
+    // top-left corner is (X, Y), in twips from the sheet's top-left corner.
+    void PaintPicture(const QImage& picture, float X, float Y, double Width, double Height);
+    // Finishes the page and sends it. False when the job failed; ErrorText() says why.
+    // A job in which nothing was drawn sends nothing.
+    bool EndDoc();
+    const QString& ErrorText() const { return m_error; }
+    // For a PDF printer: the file the page was written to.
+    const QString& WrittenFile() const { return m_writtenFile; }
+    // The printer's name as the user knows it: the queue, or what it writes.
+    QString DisplayName() const;
 
 private:
+    struct Job;
+
+    bool startJob();
+    bool finishPdf(const QString& finalName);
     Printer(Kind kind, QString deviceName, QPageSize pageSize, QPageLayout::Orientation orientation,
             QString outputFileName);
 
@@ -47,10 +72,20 @@ private:
     QString m_outputFileName;
     float m_width = 0.0f;
     float m_height = 0.0f;
+    std::unique_ptr<Job> m_job;
+    QString m_error;
+    QString m_writtenFile;
 };
 
 // Letter where the user's locale prints on Letter, A4 elsewhere.
 QPageSize LocalePaper();
+
+// The user's documents folder, made if it is missing.
+QString DocumentsFolder();
+
+// Creates "<baseName>.pdf", or "<baseName> 2.pdf" and so on, whichever does not exist yet
+// in the folder, and returns its path; empty with a reason when nothing can be created.
+QString ReserveNewFile(const QString& folder, const QString& baseName, QString* error);
 
 // The sheet of a paper in whole twips, portrait.
 QSizeF SheetTwips(const QPageSize& pageSize);

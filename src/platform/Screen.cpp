@@ -3,24 +3,30 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr float TwipsPerInch = 1440.0f;
 // 96 dots per inch, what a screen reports when nothing else is known.
 constexpr float FallbackTwipsPerPixel = 15.0f;
 
-std::optional<float>& fixedTwipsPerPixel() {
+std::optional<float>& fixedTwipsPerPixel()
+{
     static std::optional<float> value;
     return value;
 }
 
-const QScreen* primaryScreen() {
+const QScreen* primaryScreen()
+{
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
                ? QGuiApplication::primaryScreen()
                : nullptr;
 }
 
-float twipsPerPixel(bool horizontal) {
+float twipsPerPixel(bool horizontal)
+{
     if (fixedTwipsPerPixel()) {
         return *fixedTwipsPerPixel();
     }
@@ -29,34 +35,42 @@ float twipsPerPixel(bool horizontal) {
         return FallbackTwipsPerPixel;
     }
     const qreal dpi = horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
-    return dpi > 0 ? static_cast<float>(TwipsPerInch / dpi) : FallbackTwipsPerPixel;
+    // Whole twips per pixel, as the centre mark rounds them too: the mark and the rings
+    // must map twips to the same pixels.
+    return dpi > 0 ? std::max(1.0f, std::round(static_cast<float>(TwipsPerInch / dpi)))
+                   : FallbackTwipsPerPixel;
 }
 
 } // namespace
 
 namespace Screen {
 
-float TwipsPerPixelX() {
+float TwipsPerPixelX()
+{
     return twipsPerPixel(true);
 }
 
-float TwipsPerPixelY() {
+float TwipsPerPixelY()
+{
     return twipsPerPixel(false);
 }
 
-float Width() {
+float Width()
+{
     const QScreen* screen = primaryScreen();
     return screen == nullptr ? 0.0f
                              : static_cast<float>(screen->geometry().width()) * TwipsPerPixelX();
 }
 
-float Height() {
+float Height()
+{
     const QScreen* screen = primaryScreen();
     return screen == nullptr ? 0.0f
                              : static_cast<float>(screen->geometry().height()) * TwipsPerPixelY();
 }
 
-void setTwipsPerPixel(std::optional<float> twipsPerPixel) {
+void setTwipsPerPixel(std::optional<float> twipsPerPixel)
+{
     fixedTwipsPerPixel() = twipsPerPixel;
 }
 

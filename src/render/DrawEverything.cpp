@@ -1,12 +1,51 @@
 #include "render/DrawEverything.h"
 
+#include "app/basTarvik.h"
+#include "faces/Faces.h"
 #include "geometry/SpotLayouts.h"
 #include "platform/PictureBox.h"
+#include "platform/Printer.h"
 
-void DrawEverything(Destination& Destination, qint16 Spot, const RenderBoxes& boxes) {
+#include <algorithm>
+
+namespace {
+
+// For the printer each spot is drawn three times larger and brought back at 0.3333 of
+// that size, so the printed spot has three times the screen's pixel density.
+constexpr float LargeBoxFactor = 3;
+constexpr double LargeScaleFactor = 3.0;
+constexpr double TransferFactor = 0.3333;
+
+void drawSpotForPrinter(Printer& printer, const PictureBox& spotBox, PictureBox& large)
+{
+    large.setHeight(LargeBoxFactor * spotBox.Height());
+    large.setWidth(LargeBoxFactor * spotBox.Width());
+    large.Cls();
+    DrawFace(basTarvik.TargetType, large, large.ScaleWidth() / 2, large.ScaleHeight() / 2,
+             basTarvik.PageScale * LargeScaleFactor);
+    large.setPicture(large.Image());
+    printer.PaintPicture(large.Picture(), spotBox.Left(), spotBox.Top(),
+                         large.Width() * TransferFactor, large.Height() * TransferFactor);
+}
+
+} // namespace
+
+void DrawEverything(Destination& Destination, qint16 Spot, const RenderBoxes& boxes)
+{
     SpotBoxes spotBoxes{};
-    for (std::size_t i = 0; i < spotBoxes.size(); ++i) {
-        spotBoxes[i] = boxes.pbTarget[i];
-    }
+    std::copy(boxes.pbTarget.begin(), boxes.pbTarget.end(), spotBoxes.begin());
     LayoutSpots(Spot, Destination, spotBoxes);
+
+    const int spots = std::min<int>(Spot, static_cast<int>(boxes.pbTarget.size()));
+    for (int i = 0; i < spots; ++i) {
+        if (Destination.IsPrinter()) {
+            if (auto* printer = dynamic_cast<Printer*>(&Destination)) {
+                drawSpotForPrinter(*printer, *boxes.pbTarget[i], *boxes.pbInvisiblePrint[i]);
+            }
+        } else {
+            PictureBox& box = *boxes.pbTarget[i];
+            DrawFace(basTarvik.TargetType, box, box.ScaleWidth() / 2, box.ScaleHeight() / 2,
+                     basTarvik.PageScale);
+        }
+    }
 }

@@ -15,11 +15,13 @@
 
 namespace {
 
-Printer letterPrinter() {
+Printer letterPrinter()
+{
     return Printer::PdfFile(QString(), QPageSize(QPageSize::Letter), QPageLayout::Portrait);
 }
 
-int visibleSpotCount(const frmTarvik& window) {
+int visibleSpotCount(const frmTarvik& window)
+{
     int visible = 0;
     for (const PictureBox* box : window.pbTarget) {
         visible += box->Visible() ? 1 : 0;
@@ -28,7 +30,8 @@ int visibleSpotCount(const frmTarvik& window) {
 }
 
 // True when exactly boxes 0 to count - 1 are visible.
-bool firstSpotsVisible(const frmTarvik& window, int count) {
+bool firstSpotsVisible(const frmTarvik& window, int count)
+{
     for (int i = 0; i < 6; ++i) {
         if (window.pbTarget[i]->Visible() != (i < count)) {
             return false;
@@ -45,7 +48,8 @@ class TestMainWindow : public QObject {
 private Q_SLOTS:
     void initTestCase() { Screen::setTwipsPerPixel(15.0f); }
 
-    void init() {
+    void init()
+    {
         basTarvik = {};
         m_window = std::make_unique<frmTarvik>(&letterPrinter);
     }
@@ -53,7 +57,8 @@ private Q_SLOTS:
     void cleanup() { m_window.reset(); }
 
     // Every control of the window's design, at its place in twips of its container.
-    void controlsAsDesigned_data() {
+    void controlsAsDesigned_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("container");
         QTest::addColumn<QString>("caption");
@@ -99,7 +104,8 @@ private Q_SLOTS:
         }
     }
 
-    void controlsAsDesigned() {
+    void controlsAsDesigned()
+    {
         QFETCH(QString, name);
         QFETCH(QString, container);
         QFETCH(QString, caption);
@@ -133,7 +139,8 @@ private Q_SLOTS:
         }
     }
 
-    void windowAsDesigned() {
+    void windowAsDesigned()
+    {
         QCOMPARE(m_window->windowTitle(), QStringLiteral(" Tarvik - Print Preview"));
         QCOMPARE(m_window->ScaleWidth(), 6210.f);
         QCOMPARE(m_window->ScaleHeight(), 5610.f);
@@ -153,7 +160,8 @@ private Q_SLOTS:
         QCOMPARE(items[1]->text(), QStringLiteral("&User Manual"));
     }
 
-    void tabOrderFollowsTheDesign() {
+    void tabOrderFollowsTheDesign()
+    {
         m_window->Form_Load();
         const QStringList expected = {
             QStringLiteral("optTarget(0)"), QStringLiteral("optTarget(1)"),
@@ -172,7 +180,8 @@ private Q_SLOTS:
         }
     }
 
-    void loadSelectsDefaultsAndFitsThePage() {
+    void loadSelectsDefaultsAndFitsThePage()
+    {
         m_window->Form_Load();
         QVERIFY(m_window->optTarget[0]->isChecked());
         QVERIFY(m_window->optColor[0]->isChecked());
@@ -194,7 +203,8 @@ private Q_SLOTS:
         }
     }
 
-    void optionIndexesMap_data() {
+    void optionIndexesMap_data()
+    {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("expected");
         QTest::newRow("0") << 0 << 1;
@@ -204,7 +214,8 @@ private Q_SLOTS:
         QTest::newRow("-1") << -1 << 3;
     }
 
-    void optionIndexesMap() {
+    void optionIndexesMap()
+    {
         QFETCH(int, index);
         QFETCH(int, expected);
         m_window->Form_Load();
@@ -215,7 +226,8 @@ private Q_SLOTS:
     }
 
     // Whatever is clicked, exactly the first N spot boxes show, N the selected layout.
-    void visibleSpotsFollowTheLayout() {
+    void visibleSpotsFollowTheLayout()
+    {
         m_window->Form_Load();
         const struct {
             QAbstractButton* button;
@@ -236,7 +248,8 @@ private Q_SLOTS:
         QCOMPARE(basTarvik.ColorMode, qint16(3));
     }
 
-    void noLayoutSelectedDrawsOneSpot() {
+    void noLayoutSelectedDrawsOneSpot()
+    {
         m_window->Form_Load();
         QTest::mouseClick(m_window->optLayout[3], Qt::LeftButton);
         for (QRadioButton* option : m_window->optLayout) {

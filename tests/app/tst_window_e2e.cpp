@@ -18,7 +18,8 @@ class TestWindowEndToEnd : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void previewPageHasThePrintersShape_data() {
+    void previewPageHasThePrintersShape_data()
+    {
         QTest::addColumn<QString>("printer");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QRect>("page"); // in pixels of the window's inside area
@@ -33,7 +34,8 @@ private Q_SLOTS:
             << QStringLiteral("none") << QStringLiteral("de_DE.UTF-8") << QRect(132, 9, 251, 355);
     }
 
-    void previewPageHasThePrintersShape() {
+    void previewPageHasThePrintersShape()
+    {
         QFETCH(QString, printer);
         QFETCH(QString, locale);
         QFETCH(QRect, page);

@@ -12,7 +12,8 @@ class TestFitPage : public QObject {
 private Q_SLOTS:
     void init() { basTarvik = {}; }
 
-    void fitsPrinterPages_data() {
+    void fitsPrinterPages_data()
+    {
         QTest::addColumn<float>("pageWidth");
         QTest::addColumn<float>("pageHeight");
         QTest::addColumn<double>("width");
@@ -32,7 +33,8 @@ private Q_SLOTS:
                                 << 0.444125;
     }
 
-    void fitsPrinterPages() {
+    void fitsPrinterPages()
+    {
         QFETCH(float, pageWidth);
         QFETCH(float, pageHeight);
         QFETCH(double, width);
@@ -55,7 +57,8 @@ private Q_SLOTS:
     }
 
     // A page without a height cannot be fitted: nothing is changed and no scale made up.
-    void pageWithoutHeightIsRefused() {
+    void pageWithoutHeightIsRefused()
+    {
         ExactBox pbPage;
         pbPage.width = 3906;
         pbPage.height = 5055;

@@ -9,7 +9,8 @@ namespace {
 
 struct Boxes {
     std::array<ExactBox, 6> boxes;
-    SpotBoxes pointers() const {
+    SpotBoxes pointers() const
+    {
         SpotBoxes result{};
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             result[i] = const_cast<ExactBox*>(&boxes[i]);
@@ -27,7 +28,8 @@ private Q_SLOTS:
     void init() { basTarvik = {}; }
 
     // A US Letter sheet in printer twips, as the Print command lays it out.
-    void letterPage_data() {
+    void letterPage_data()
+    {
         QTest::addColumn<int>("spots");
         QTest::addColumn<int>("box");
         QTest::addColumn<float>("left");
@@ -56,7 +58,8 @@ private Q_SLOTS:
         }
     }
 
-    void letterPage() {
+    void letterPage()
+    {
         QFETCH(int, spots);
         QFETCH(int, box);
         QFETCH(float, left);
@@ -75,7 +78,8 @@ private Q_SLOTS:
     }
 
     // On a small preview the margins shrink with the page, the gaps between boxes don't.
-    void quarterScaleKeepsGaps() {
+    void quarterScaleKeepsGaps()
+    {
         basTarvik.PageScale = 0.25;
         Boxes boxes;
         const FixedDestination page(3060, 3960);
@@ -94,7 +98,8 @@ private Q_SLOTS:
     }
 
     // Only the one-spot layout clears its box; fewer spots leave the others in place.
-    void clearingAndUntouchedBoxes() {
+    void clearingAndUntouchedBoxes()
+    {
         basTarvik.PageScale = 1.0;
         Boxes boxes;
         const FixedDestination page(12240, 15840);
@@ -112,7 +117,8 @@ private Q_SLOTS:
     }
 
     // No layout for a number of spots outside 1 to 6.
-    void otherCountsLayOutNothing() {
+    void otherCountsLayOutNothing()
+    {
         basTarvik.PageScale = 1.0;
         Boxes boxes;
         LayoutSpots(0, FixedDestination(12240, 15840), boxes.pointers());

@@ -13,7 +13,8 @@ constexpr auto SandboxPermissions = QFile::ReadOwner | QFile::WriteOwner | QFile
                                     QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                     QFile::ExeOther;
 
-bool pdfComplete(const QString& fileName) {
+bool pdfComplete(const QString& fileName)
+{
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly) || file.size() < 16) {
         return false;
@@ -24,7 +25,8 @@ bool pdfComplete(const QString& fileName) {
 
 } // namespace
 
-CupsSandbox::CupsSandbox(const QString& defaultPaper) {
+CupsSandbox::CupsSandbox(const QString& defaultPaper)
+{
     if (geteuid() != 0) {
         m_error = QStringLiteral("a private CUPS server with cups-pdf needs root");
         return;
@@ -100,31 +102,37 @@ CupsSandbox::CupsSandbox(const QString& defaultPaper) {
     }
 }
 
-CupsSandbox::~CupsSandbox() {
+CupsSandbox::~CupsSandbox()
+{
     stop();
     if (!m_queueConfig.isEmpty()) {
         QFile::remove(m_queueConfig);
     }
 }
 
-QString CupsSandbox::path(const QString& name) const {
+QString CupsSandbox::path(const QString& name) const
+{
     return m_dir.filePath(name);
 }
 
-bool CupsSandbox::writeFile(const QString& name, const QByteArray& contents) {
+bool CupsSandbox::writeFile(const QString& name, const QByteArray& contents)
+{
     QFile file(path(name));
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) >= 0;
 }
 
-QString CupsSandbox::serverSocket() const {
+QString CupsSandbox::serverSocket() const
+{
     return path(QStringLiteral("cups.sock"));
 }
 
-QString CupsSandbox::outputFolder() const {
+QString CupsSandbox::outputFolder() const
+{
     return path(QStringLiteral("out"));
 }
 
-void CupsSandbox::stop() {
+void CupsSandbox::stop()
+{
     if (m_cupsd.state() != QProcess::NotRunning) {
         m_cupsd.terminate();
         if (!m_cupsd.waitForFinished(20000)) {
@@ -136,7 +144,8 @@ void CupsSandbox::stop() {
 }
 
 bool CupsSandbox::runTool(const QString& program, const QStringList& arguments,
-                          QString* output) const {
+                          QString* output) const
+{
     QProcess tool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("CUPS_SERVER"), serverSocket());
@@ -150,7 +159,8 @@ bool CupsSandbox::runTool(const QString& program, const QStringList& arguments,
     return finished && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
-QStringList CupsSandbox::waitForFinishedJobs(int expectedFiles, int timeoutMs) const {
+QStringList CupsSandbox::waitForFinishedJobs(int expectedFiles, int timeoutMs) const
+{
     const QDeadlineTimer deadline(timeoutMs);
     QStringList files;
     while (!deadline.hasExpired()) {

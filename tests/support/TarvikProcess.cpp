@@ -5,7 +5,8 @@
 #include <QThread>
 
 TarvikProcess::TarvikProcess()
-    : m_environment(QProcessEnvironment::systemEnvironment()) {
+    : m_environment(QProcessEnvironment::systemEnvironment())
+{
     m_environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
     m_environment.insert(QStringLiteral("HOME"), m_dir.path());
@@ -15,28 +16,32 @@ TarvikProcess::TarvikProcess()
     m_process.setProgram(copy);
 }
 
-TarvikProcess::~TarvikProcess() {
+TarvikProcess::~TarvikProcess()
+{
     if (m_process.state() != QProcess::NotRunning) {
         m_process.kill();
         m_process.waitForFinished(20000);
     }
 }
 
-void TarvikProcess::writeSettings(const QByteArray& contents) const {
+void TarvikProcess::writeSettings(const QByteArray& contents) const
+{
     QFile file(m_dir.filePath(QStringLiteral("Tarvik.ini")));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(contents);
     }
 }
 
-bool TarvikProcess::start(const QStringList& arguments) {
+bool TarvikProcess::start(const QStringList& arguments)
+{
     m_process.setProcessEnvironment(m_environment);
     m_process.setArguments(arguments);
     m_process.start();
     return m_process.waitForStarted(30000);
 }
 
-QString TarvikProcess::waitForWindow(const QString& name, int timeoutMs) const {
+QString TarvikProcess::waitForWindow(const QString& name, int timeoutMs) const
+{
     const QString display = m_environment.value(QStringLiteral("DISPLAY"));
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
@@ -54,7 +59,8 @@ QString TarvikProcess::waitForWindow(const QString& name, int timeoutMs) const {
 }
 
 QByteArray runOnDisplay(const QString& display, const QString& program,
-                        const QStringList& arguments, int timeoutMs) {
+                        const QStringList& arguments, int timeoutMs)
+{
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
@@ -64,7 +70,8 @@ QByteArray runOnDisplay(const QString& display, const QString& program,
     return process.readAllStandardOutput();
 }
 
-QImage grabScreen(const QString& display) {
+QImage grabScreen(const QString& display)
+{
     return QImage::fromData(runOnDisplay(display, QStringLiteral("import"),
                                          {QStringLiteral("-window"), QStringLiteral("root"),
                                           QStringLiteral("png:-")}),
@@ -72,7 +79,8 @@ QImage grabScreen(const QString& display) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QRect findColorBlock(const QImage& image, QRgb color) {
+QRect findColorBlock(const QImage& image, QRgb color)
+{
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if ((image.pixel(x, y) & 0xFFFFFFu) != (color & 0xFFFFFFu)) {
@@ -94,7 +102,8 @@ QRect findColorBlock(const QImage& image, QRgb color) {
     return {};
 }
 
-QRect boundsOfOtherThan(const QImage& image, const QRect& area, QRgb background) {
+QRect boundsOfOtherThan(const QImage& image, const QRect& area, QRgb background)
+{
     QRect bounds;
     const QRect clipped = area.intersected(image.rect());
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {

@@ -3,4 +3,5 @@
 FixedDestination::FixedDestination(float width, float height, bool printer)
     : m_width(width)
     , m_height(height)
-    , m_printer(printer) {}
+    , m_printer(printer)
+{}

@@ -2,7 +2,8 @@
 
 #include <QDeadlineTimer>
 
-XvfbServer::XvfbServer(const QString& screenSize) {
+XvfbServer::XvfbServer(const QString& screenSize)
+{
     // -displayfd 1: the server picks a free display and writes its number to stdout.
     m_process.start(QStringLiteral("Xvfb"),
                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
@@ -24,7 +25,8 @@ XvfbServer::XvfbServer(const QString& screenSize) {
     }
 }
 
-XvfbServer::~XvfbServer() {
+XvfbServer::~XvfbServer()
+{
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
         if (!m_process.waitForFinished(10000)) {

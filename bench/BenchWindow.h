@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/basTarvik.h"
+#include "app/frmTarvik.h"
+
+#include <QDir>
+#include <QRadioButton>
+
+#include <memory>
+
+#include <sys/resource.h>
+
+// A loaded main window whose printer is a PDF file on Letter paper, with the face and
+// number of spots selected.
+inline std::unique_ptr<frmTarvik> makeBenchWindow(const QString& pdfFile, int face, int spots)
+{
+    // The window keeps its settings in a scratch file, as it would beside the program.
+    basTarvik.IniFile = QDir::temp().filePath(QStringLiteral("tarvik-bench.ini"));
+    auto window = std::make_unique<frmTarvik>([pdfFile] {
+        return Printer::PdfFile(pdfFile, QPageSize(QPageSize::Letter), QPageLayout::Portrait);
+    });
+    window->setMessageSink([](QMessageBox::Icon, const QString&, const QString&) {});
+    window->Form_Load();
+    window->optTarget[face - 1]->setChecked(true);
+    window->optLayout[spots - 1]->setChecked(true);
+    return window;
+}
+
+// The process's peak resident memory so far.
+inline double PeakResidentMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}

@@ -1,0 +1,194 @@
+#include "app/CommandLine.h"
+
+#include "app/basTarvik.h"
+#include "app/frmTarvik.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QRadioButton>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+const char* const UsageLine =
+    "Usage: tarvik --print-to-file FILE.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw]"
+    " [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] | --help | --version";
+
+struct PageRequest {
+    QString fileName;
+    int face = 0;  // index of the face option
+    int color = 0; // index of the colour option
+    int spots = 1;
+    QPageSize paper;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+
+void printLine(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+int usageError(const QString& message)
+{
+    printLine(stderr, QStringLiteral("tarvik: ") + message);
+    printLine(stderr, QString::fromLatin1(UsageLine));
+    return 2;
+}
+
+QString helpText()
+{
+    return QString::fromLatin1(UsageLine) + QStringLiteral(R"(
+
+Prints a page of practice target faces at true size into a PDF file, as the Print
+button does, without a window or a printer. Started with no arguments, Tarvik opens its
+window.
+
+  --print-to-file FILE.pdf  the PDF file to write; an existing file is replaced only
+                            by a complete new page
+  --face NAME               vegas3 (Vegas 3-spot, the default), nfaa4 (NFAA 4-spot)
+                            or nfaa5 (NFAA 5-spot)
+  --color NAME              color (the default), gray or bw (black and white)
+  --spots N                 spots on the page, 1 (the default) to 6
+  --paper NAME              letter, a4, legal, a3 or tabloid; the default printer's
+                            paper by default, or the locale's when there is no printer
+  --landscape               the paper turned sideways
+  --help                    this text
+  --version                 the program's version)");
+}
+
+// The index of `value` among `names`, or nullopt.
+std::optional<int> indexOf(const QString& value, std::initializer_list<const char*> names)
+{
+    int index = 0;
+    for (const char* name : names) {
+        if (value == QLatin1String(name)) {
+            return index;
+        }
+        ++index;
+    }
+    return std::nullopt;
+}
+
+int printPage(const PageRequest& request)
+{
+    const Printer printer = Printer::PdfFile(request.fileName, request.paper, request.orientation);
+    frmTarvik window([printer] { return printer; });
+    QString failure;
+    window.setMessageSink(
+        [&failure](QMessageBox::Icon, const QString&, const QString& text) { failure = text; });
+    // The same selections and the same Print command as in the window.
+    window.CreateControlArrays();
+    window.optTarget[request.face]->setChecked(true);
+    window.optColor[request.color]->setChecked(true);
+    window.optLayout[request.spots - 1]->setChecked(true);
+    window.cmdPrint_Click();
+    if (!failure.isEmpty()) {
+        printLine(stderr, QStringLiteral("tarvik: ") + failure.simplified());
+        return 1;
+    }
+    printLine(stdout, QStringLiteral("Wrote ") + QDir::toNativeSeparators(request.fileName));
+    return 0;
+}
+
+// Scripts read this mode's standard error: only its own lines go there, not Qt's notes
+// about the environment.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        printLine(stderr, message);
+    }
+}
+
+} // namespace
+
+int RunCommandLine(int argc, char* argv[])
+{
+    qInstallMessageHandler(keepQtQuiet);
+    // No window in this mode: Qt's offscreen platform needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarvik"));
+    QApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION_STRING));
+
+    QCommandLineParser parser;
+    const QCommandLineOption printToFile(QStringLiteral("print-to-file"), QString(),
+                                         QStringLiteral("FILE.pdf"));
+    const QCommandLineOption face(QStringLiteral("face"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption color(QStringLiteral("color"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption spots(QStringLiteral("spots"), QString(), QStringLiteral("N"));
+    const QCommandLineOption paper(QStringLiteral("paper"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption landscape(QStringLiteral("landscape"), QString());
+    const QCommandLineOption help(QStringLiteral("help"), QString());
+    const QCommandLineOption version(QStringLiteral("version"), QString());
+    parser.addOptions({printToFile, face, color, spots, paper, landscape, help, version});
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+
+    if (!parser.parse(QCoreApplication::arguments())) {
+        return usageError(parser.errorText());
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return usageError(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    }
+    if (parser.isSet(help)) {
+        printLine(stdout, helpText());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        printLine(stdout, QStringLiteral("tarvik ") + QCoreApplication::applicationVersion());
+        return 0;
+    }
+    if (!parser.isSet(printToFile) || parser.value(printToFile).isEmpty()) {
+        return usageError(QStringLiteral("--print-to-file FILE.pdf is needed"));
+    }
+
+    PageRequest request;
+    request.fileName = QFileInfo(parser.value(printToFile)).absoluteFilePath();
+    if (parser.isSet(face)) {
+        const std::optional<int> index = indexOf(parser.value(face), {"vegas3", "nfaa4", "nfaa5"});
+        if (!index) {
+            return usageError(
+                QStringLiteral("unknown face '%1' for --face").arg(parser.value(face)));
+        }
+        request.face = *index;
+    }
+    if (parser.isSet(color)) {
+        const std::optional<int> index = indexOf(parser.value(color), {"color", "gray", "bw"});
+        if (!index) {
+            return usageError(
+                QStringLiteral("unknown colour '%1' for --color").arg(parser.value(color)));
+        }
+        request.color = *index;
+    }
+    if (parser.isSet(spots)) {
+        bool number = false;
+        request.spots = parser.value(spots).toInt(&number);
+        if (!number || request.spots < 1 || request.spots > 6) {
+            return usageError(
+                QStringLiteral("--spots must be 1 to 6, not '%1'").arg(parser.value(spots)));
+        }
+    }
+    if (parser.isSet(paper)) {
+        const std::optional<int> index =
+            indexOf(parser.value(paper), {"letter", "a4", "legal", "a3", "tabloid"});
+        if (!index) {
+            return usageError(
+                QStringLiteral("unknown paper '%1' for --paper").arg(parser.value(paper)));
+        }
+        const QPageSize::PageSizeId sizes[] = {QPageSize::Letter, QPageSize::A4, QPageSize::Legal,
+                                               QPageSize::A3, QPageSize::Tabloid};
+        request.paper = QPageSize(sizes[*index]);
+    } else {
+        request.paper = Printer::SystemDefault().pageSize();
+    }
+    if (parser.isSet(landscape)) {
+        request.orientation = QPageLayout::Landscape;
+    }
+    return printPage(request);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// The command-line mode: `tarvik --print-to-file FILE.pdf [options]` prints the page the
+// Print button would print into a PDF file, with no window, display, printer, settings
+// file, splash or single-instance lock. Returns the process's exit code: 0 done, 1 the
+// file could not be written, 2 bad arguments.
+int RunCommandLine(int argc, char* argv[]);

@@ -1,0 +1,93 @@
+#include "app/Settings.h"
+
+#include "app/NumberText.h"
+#include "app/basTarvik.h"
+#include "app/frmTarvik.h"
+#include "platform/ProfileFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString Startup = QStringLiteral("Startup");
+const QString ShowSplashScreen = QStringLiteral("ShowSplashScreen");
+const QString Position = QStringLiteral("Position");
+const QString Top = QStringLiteral("Top");
+const QString Left = QStringLiteral("Left");
+
+// A number setting. A stored number that does not fit its 16-bit field (a hand-edited
+// file) counts as missing, so the default applies.
+qint16 ReadNumber(const QString& Section, const QString& Key, const QString& Default)
+{
+    if (const auto stored = FitInt16(NumberValue(ReadIni(Section, Key, Default)))) {
+        return *stored;
+    }
+    // Only a window beyond 32767 twips gives a default that does not fit: the nearest
+    // value that does.
+    return static_cast<qint16>(std::clamp<double>(NumberValue(Default),
+                                                  std::numeric_limits<qint16>::min(),
+                                                  std::numeric_limits<qint16>::max()));
+}
+
+} // namespace
+
+void InitSettingsPath()
+{
+    InitSettingsPath(QCoreApplication::applicationDirPath());
+}
+
+void InitSettingsPath(const QString& ExecutableFolder)
+{
+    basTarvik.AppPath = ExecutableFolder;
+    if (!basTarvik.AppPath.endsWith(u'/')) {
+        basTarvik.AppPath += u'/';
+    }
+    basTarvik.IniFile = basTarvik.AppPath + QStringLiteral("Tarvik.ini");
+}
+
+bool FileExists(const QString& FileName)
+{
+    QFile file(FileName);
+    return !FileName.isEmpty() && file.open(QIODevice::ReadOnly);
+}
+
+QString ReadIni(const QString& Section, const QString& Key, const QString& Default)
+{
+    QString value = ProfileFile::ReadString(basTarvik.IniFile, Section, Key, Default);
+    if (const qsizetype nul = value.indexOf(QChar(0)); nul >= 0) {
+        value.truncate(nul);
+    }
+    return value.trimmed();
+}
+
+void WriteIni(const QString& Section, const QString& Key, const QString& Value)
+{
+    // A failed write goes unnoticed: the run goes on with the values in memory, and the
+    // next run reads the defaults.
+    static_cast<void>(ProfileFile::WriteString(basTarvik.IniFile, Section, Key, Value));
+}
+
+void LoadSettings(const frmTarvik& window)
+{
+    basTarvik.ShowSplash = ReadNumber(Startup, ShowSplashScreen, QStringLiteral("1"));
+    basTarvik.SavedTop = ReadNumber(Position, Top, NumberText(window.Top()));
+    basTarvik.SavedLeft = ReadNumber(Position, Left, NumberText(window.Left()));
+    if (!FileExists(basTarvik.IniFile)) {
+        SaveSettings(window);
+    }
+}
+
+void SaveSettings(const frmTarvik& window)
+{
+    WriteIni(Startup, ShowSplashScreen, NumberText(basTarvik.ShowSplash));
+    WriteIni(Position, Top, NumberText(window.Top()));
+    WriteIni(Position, Left, NumberText(window.Left()));
+}
+
+void LoadSplashSetting()
+{
+    basTarvik.ShowSplash = ReadNumber(Startup, ShowSplashScreen, QStringLiteral("-1"));
+}

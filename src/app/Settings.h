@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class frmTarvik;
+
+// The settings file "Tarvik.ini" beside the program: whether the splash screen is shown
+// at start-up, and where the main window stands. They work on the fields AppPath,
+// IniFile, ShowSplash, SavedTop and SavedLeft of basTarvik. Reading and writing never
+// report anything: missing or unusable values give defaults, and a write that fails
+// leaves the run going on with the values in memory.
+
+// Sets AppPath to the folder of the running executable, ending in "/", and IniFile.
+void InitSettingsPath();
+// The same for a given folder of the executable.
+void InitSettingsPath(const QString& ExecutableFolder);
+
+// Whether FileName can be opened for reading; a folder of that name does not count.
+bool FileExists(const QString& FileName);
+
+// One value from IniFile, cut at a NUL character and without spaces at either end, or
+// Default when the file, the section or the key is missing.
+QString ReadIni(const QString& Section, const QString& Key, const QString& Default);
+
+// Writes one value into IniFile.
+void WriteIni(const QString& Section, const QString& Key, const QString& Value);
+
+// Reads ShowSplash, SavedTop and SavedLeft (the window's place is the default for the
+// last two), and writes the file when it is not there yet.
+void LoadSettings(const frmTarvik& window);
+
+// Writes ShowSplash and the window's current top and left edges.
+void SaveSettings(const frmTarvik& window);
+
+// Reads ShowSplash only, before the main window exists; -1 when it is not in the file.
+void LoadSplashSetting();

@@ -1,0 +1,62 @@
+#include "platform/CupsQueue.h"
+
+#include <cups/cups.h>
+
+#include <QObject>
+
+namespace {
+
+QString lastCupsError()
+{
+    const char* text = cupsLastErrorString();
+    return text != nullptr && *text != '\0' ? QString::fromLocal8Bit(text)
+                                            : QStringLiteral("the print spooler gave no reason");
+}
+
+// The queue must be there, running and accepting jobs; a paused queue would keep the
+// page without printing it and nobody would know.
+QString queueProblem(const QByteArray& queue)
+{
+    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr);
+    if (destination == nullptr) {
+        return lastCupsError();
+    }
+    QString problem;
+    const char* state =
+        cupsGetOption("printer-state", destination->num_options, destination->options);
+    const char* accepting =
+        cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
+    if (state != nullptr && qstrcmp(state, "5") == 0) {
+        problem = QStringLiteral("the printer is stopped");
+    } else if (accepting != nullptr && qstrcmp(accepting, "false") == 0) {
+        problem = QStringLiteral("the printer does not accept jobs");
+    }
+    cupsFreeDests(1, destination);
+    return problem;
+}
+
+} // namespace
+
+QString SubmitToCupsQueue(const QString& queue, const QString& pdfFile, const QString& title,
+                          const QPageSize& paper)
+{
+    const QByteArray queueName = queue.toLocal8Bit();
+    if (QString problem = queueProblem(queueName); !problem.isEmpty()) {
+        return problem;
+    }
+
+    int optionCount = 0;
+    cups_option_t* options = nullptr;
+    // The page is drawn at true size for this paper: the spooler must not fit it.
+    optionCount = cupsAddOption("print-scaling", "none", optionCount, &options);
+    optionCount = cupsAddOption("fit-to-page", "false", optionCount, &options);
+    const QByteArray media = paper.key().toLatin1();
+    if (!media.isEmpty()) {
+        optionCount = cupsAddOption("media", media.constData(), optionCount, &options);
+    }
+    const int job =
+        cupsPrintFile2(CUPS_HTTP_DEFAULT, queueName.constData(), pdfFile.toLocal8Bit().constData(),
+                       title.toLocal8Bit().constData(), optionCount, options);
+    cupsFreeOptions(optionCount, options);
+    return job > 0 ? QString() : lastCupsError();
+}

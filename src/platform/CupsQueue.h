@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+
+// Hands a finished PDF page to a CUPS print queue at true size (no scaling to fit).
+// Returns an empty string when the spooler took the job, else its reason in words.
+QString SubmitToCupsQueue(const QString& queue, const QString& pdfFile, const QString& title,
+                          const QPageSize& paper);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// The text of an initialisation file of the Windows kind: a section starts with its name
+// in square brackets, a setting is a "key=value" line inside it, and lines starting with
+// ";" are comments. Section and key names match without regard to letter case; the
+// first matching section and, inside it, the first matching key count. Every character
+// stands for one byte of the file (Latin-1), so text read and written again is the same
+// byte for byte.
+namespace ProfileText {
+
+// The value of Key in Section, without blanks at either end; nullopt when the section or
+// the key is not there.
+std::optional<QString> Value(QStringView Text, QStringView Section, QStringView Key);
+
+// Text with Key in Section set to Value. The key's own line is replaced when it exists;
+// otherwise a new line goes after the last non-blank line of the section, or a new section
+// goes at the end. Every other line stays as it was; written lines end in CR LF.
+QString WithValue(QStringView Text, QStringView Section, QStringView Key, QStringView Value);
+
+} // namespace ProfileText

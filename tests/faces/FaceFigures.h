@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Color.h"
+
+#include <QList>
+#include <QString>
+
+// The three faces as an archer must find them on paper, written out ring by ring for
+// every colour mode: what the drawing is checked against.
+
+struct ExpectedRing {
+    double RadiusConstant; // outer radius in twips at scale 1
+    bool Thick;
+    Color Zone;
+    Color Line;
+};
+
+struct ExpectedFace {
+    QList<ExpectedRing> Rings; // outermost first
+    Color Mark;
+};
+
+// Face 1 Vegas 3-spot, 2 NFAA 4-spot, 3 NFAA 5-spot, in any ColorMode.
+ExpectedFace expectedFace(int TargetType, int ColorMode);
+
+QString faceName(int TargetType);
+QString colorModeName(int ColorMode);

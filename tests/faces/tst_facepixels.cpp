@@ -1,0 +1,150 @@
+#include "FaceFigures.h"
+#include "app/basTarvik.h"
+#include "faces/Faces.h"
+#include "platform/PictureBox.h"
+#include "platform/Screen.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A colour none of the faces uses, to see what the faces leave alone.
+constexpr Color Background = 0x0000C000;
+
+QString pixelName(const QImage& image, int x, int y)
+{
+    const QRgb rgb = image.pixel(x, y);
+    return u"rgb(%1, %2, %3)"_s.arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
+}
+
+// 0x00BBGGRR as the image shows it.
+QString colorString(Color color)
+{
+    return u"rgb(%1, %2, %3)"_s.arg(color & 0xFF)
+        .arg((color >> 8) & 0xFF)
+        .arg((color >> 16) & 0xFF);
+}
+
+// The pixel that holds the point at distance (in pixels) from (cx, cy) along an axis.
+QPoint pixelOnAxis(double cx, double cy, double distance, int axis)
+{
+    const double dx[] = {1, -1, 0, 0};
+    const double dy[] = {0, 0, 1, -1};
+    return {static_cast<int>(std::floor(cx + dx[axis] * distance)),
+            static_cast<int>(std::floor(cy + dy[axis] * distance))};
+}
+
+void draw(int TargetType, PictureBox& box, double Scale)
+{
+    switch (TargetType) {
+    case 1:
+        DrawVegas3Spot(box, box.ScaleWidth() / 2, box.ScaleHeight() / 2, Scale);
+        break;
+    case 2:
+        DrawNFAA4Spot(box, box.ScaleWidth() / 2, box.ScaleHeight() / 2, Scale);
+        break;
+    default:
+        DrawNFAA5Spot(box, box.ScaleWidth() / 2, box.ScaleHeight() / 2, Scale);
+        break;
+    }
+}
+
+} // namespace
+
+class FacePixelsTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Screen::setTwipsPerPixel(15.0f); }
+    void init() { basTarvik = {}; }
+
+    void zonesOutlinesAndMark_data();
+    void zonesOutlinesAndMark();
+};
+
+void FacePixelsTest::zonesOutlinesAndMark_data()
+{
+    QTest::addColumn<int>("targetType");
+    QTest::addColumn<qint16>("colorMode");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<qint16>("printing");
+
+    const struct {
+        const char* name;
+        double scale;
+        qint16 printing;
+    } drawings[] = {
+        {"preview at paper size", 1.0, 0}, {"small preview", 0.4, 0}, {"printing box", 3.0, -1}};
+    for (const auto& drawing : drawings) {
+        for (const int targetType : {1, 2, 3}) {
+            for (const qint16 mode : {1, 2, 3, 0}) {
+                QTest::addRow("%s, %s, %s", qPrintable(faceName(targetType)),
+                              qPrintable(colorModeName(mode)), drawing.name)
+                    << targetType << mode << drawing.scale << drawing.printing;
+            }
+        }
+    }
+}
+
+// On the four axes: the middle of every band is exactly its zone colour, where an outline
+// shows it is exactly the outline colour (wide enough to tell only in the printing box),
+// the X's colour is at the centre and outside the face the box keeps its colour.
+void FacePixelsTest::zonesOutlinesAndMark()
+{
+    QFETCH(int, targetType);
+    QFETCH(qint16, colorMode);
+    QFETCH(double, scale);
+    QFETCH(qint16, printing);
+    basTarvik.ColorMode = colorMode;
+    basTarvik.Printing = printing;
+    const ExpectedFace face = expectedFace(targetType, colorMode);
+
+    PictureBox box(Background, nullptr);
+    const float side = std::ceil(12000.0f * static_cast<float>(scale) / 15.0f) * 15.0f + 15.0f;
+    box.setWidth(side);
+    box.setHeight(side);
+    box.Cls();
+    draw(targetType, box, scale);
+    const QImage image = box.Image();
+
+    const double centre = side / 2 / 15.0;
+    for (qsizetype i = 0; i < face.Rings.size(); ++i) {
+        const ExpectedRing& ring = face.Rings.at(i);
+        const double outer = ring.RadiusConstant * scale / 15.0;
+        const double inner =
+            i + 1 < face.Rings.size() ? face.Rings.at(i + 1).RadiusConstant * scale / 15.0 : 0.0;
+        const double width = ring.Thick ? (printing ? 9 : 3) : (printing ? 6 : 1);
+        // What stays of the outline: from the second circle's outline outwards.
+        const double outlineMiddle = outer + width / 2 - 13.0 * width / 15.0 / 2;
+        for (int axis = 0; axis < 4; ++axis) {
+            const QPoint zone = pixelOnAxis(centre, centre, (outer + inner) / 2, axis);
+            QVERIFY2(
+                pixelName(image, zone.x(), zone.y()) == colorString(ring.Zone),
+                qPrintable(u"ring %1 zone at (%2, %3): %4, expected %5"_s.arg(i)
+                               .arg(zone.x())
+                               .arg(zone.y())
+                               .arg(pixelName(image, zone.x(), zone.y()), colorString(ring.Zone))));
+            if (printing != 0) {
+                const QPoint line = pixelOnAxis(centre, centre, outlineMiddle, axis);
+                QVERIFY2(pixelName(image, line.x(), line.y()) == colorString(ring.Line),
+                         qPrintable(u"ring %1 outline at (%2, %3): %4, expected %5"_s.arg(i)
+                                        .arg(line.x())
+                                        .arg(line.y())
+                                        .arg(pixelName(image, line.x(), line.y()),
+                                             colorString(ring.Line))));
+            }
+        }
+    }
+
+    const int cx = static_cast<int>(std::nearbyint(centre));
+    QCOMPARE(pixelName(image, cx, cx), colorString(face.Mark));
+    QCOMPARE(pixelName(image, 1, 1), colorString(Background));
+    QCOMPARE(pixelName(image, image.width() - 2, image.height() - 2), colorString(Background));
+}
+
+QTEST_MAIN(FacePixelsTest)
+#include "tst_facepixels.moc"

@@ -1,0 +1,127 @@
+#include "CupsSandbox.h"
+#include "PrintedPage.h"
+#include "TestBoxes.h"
+#include "app/basTarvik.h"
+#include "app/frmTarvik.h"
+#include "geometry/SpotLayouts.h"
+#include "platform/PictureBox.h"
+#include "platform/Screen.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+// The Print command through a real CUPS spooler with a cups-pdf queue as the default
+// printer: the page that comes out is measured, and a spooler that refuses the job is
+// reported while the program goes on.
+class TestPrintCups : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Screen::setTwipsPerPixel(15.0f);
+        m_cups = std::make_unique<CupsSandbox>(QStringLiteral("Letter"));
+        QVERIFY2(m_cups->isRunning(), qPrintable(m_cups->error()));
+        qputenv("CUPS_SERVER", QFile::encodeName(m_cups->serverSocket()));
+    }
+
+    void init()
+    {
+        basTarvik = {};
+        m_messages.clear();
+        m_window = std::make_unique<frmTarvik>(&Printer::SystemDefault);
+        m_window->setMessageSink([this](QMessageBox::Icon, const QString&, const QString& text) {
+            m_messages.append(text);
+        });
+        m_window->Form_Load();
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void printsThePageAtTrueSize()
+    {
+        const Printer printer = m_window->CurrentPrinter();
+        QCOMPARE(printer.kind(), Printer::Kind::System);
+        QCOMPARE(printer.DeviceName(), m_cups->queueName());
+        QCOMPARE(printer.Width(), 12240.f);
+        QCOMPARE(printer.Height(), 15840.f);
+
+        QTest::mouseClick(m_window->optTarget[2], Qt::LeftButton);
+        QTest::mouseClick(m_window->optLayout[2], Qt::LeftButton);
+        QTest::mouseClick(m_window->cmdPrint, Qt::LeftButton);
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'\n')));
+
+        const QStringList files = m_cups->waitForFinishedJobs(1);
+        QCOMPARE(files.size(), 1);
+        const double dpi = 300;
+        const QImage page = RenderPdfPage(files.first(), dpi);
+        QVERIFY(!page.isNull());
+
+        std::array<ExactBox, 6> boxes;
+        SpotBoxes pointers{};
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            pointers[i] = &boxes[i];
+        }
+        const double kept = basTarvik.PageScale;
+        basTarvik.PageScale = 1.0;
+        LayoutSpots3(printer, pointers);
+        basTarvik.PageScale = kept;
+        for (int i = 0; i < 3; ++i) {
+            const QStringList failures = CheckPrintedSpot(
+                page, dpi, {3, 1, boxes[i].left, boxes[i].top, boxes[i].width, boxes[i].height});
+            QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u"; ")));
+        }
+    }
+
+    // The spooler stops taking jobs in three ways; the last one stops it for good.
+    void refusedJobIsReported_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("queue rejects jobs") << QStringLiteral("cupsreject");
+        QTest::newRow("queue stopped") << QStringLiteral("cupsdisable");
+        QTest::newRow("spooler gone") << QStringLiteral("stop");
+    }
+
+    void refusedJobIsReported()
+    {
+        QFETCH(QString, how);
+        QTest::mouseClick(m_window->optLayout[1], Qt::LeftButton);
+        const double pageScale = basTarvik.PageScale;
+
+        if (how == QStringLiteral("stop")) {
+            m_cups->stop();
+        } else {
+            QVERIFY(m_cups->runTool(how, {m_cups->queueName()}));
+        }
+        QTest::mouseClick(m_window->cmdPrint, Qt::LeftButton);
+        if (how == QStringLiteral("cupsreject")) {
+            QVERIFY(m_cups->runTool(QStringLiteral("cupsaccept"), {m_cups->queueName()}));
+        } else if (how == QStringLiteral("cupsdisable")) {
+            QVERIFY(m_cups->runTool(QStringLiteral("cupsenable"), {m_cups->queueName()}));
+        }
+
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].contains(m_cups->queueName()), qPrintable(m_messages[0]));
+        // With the spooler gone the preview is fitted afresh to the built-in PDF printer.
+        if (how != QStringLiteral("stop")) {
+            QCOMPARE(basTarvik.PageScale, pageScale);
+        }
+        QVERIFY(basTarvik.PageScale > 0.3 && basTarvik.PageScale < 0.35);
+        QCOMPARE(basTarvik.Printing, qint16(0));
+        QVERIFY(m_window->pbTarget[0]->Visible());
+        QVERIFY(m_window->pbTarget[1]->Visible());
+        QVERIFY(!m_window->pbTarget[2]->Visible());
+    }
+
+private:
+    std::unique_ptr<CupsSandbox> m_cups;
+    std::unique_ptr<frmTarvik> m_window;
+    QStringList m_messages;
+};
+
+QTEST_MAIN(TestPrintCups)
+#include "tst_print_cups.moc"

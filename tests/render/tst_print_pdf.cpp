@@ -1,0 +1,241 @@
+#include "PrintedPage.h"
+#include "TestBoxes.h"
+#include "app/basTarvik.h"
+#include "app/frmTarvik.h"
+#include "geometry/SpotLayouts.h"
+#include "platform/PictureBox.h"
+#include "platform/Screen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr double Dpi = 300;
+
+struct Message {
+    QMessageBox::Icon icon;
+    QString text;
+};
+
+// The spot boxes a page of this size gets from the layout, in printer twips.
+std::array<ExactBox, 6> layoutOnSheet(int spots, float width, float height)
+{
+    std::array<ExactBox, 6> boxes;
+    SpotBoxes pointers{};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        pointers[i] = &boxes[i];
+    }
+    const double kept = basTarvik.PageScale;
+    basTarvik.PageScale = 1.0;
+    LayoutSpots(spots, FixedDestination(width, height, true), pointers);
+    basTarvik.PageScale = kept;
+    return boxes;
+}
+
+} // namespace
+
+// The Print command through Qt's real print engine into PDF files, read back with
+// poppler and measured at true size.
+class TestPrintPdf : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Screen::setTwipsPerPixel(15.0f);
+        QVERIFY(m_dir.isValid());
+        // No spooler to ask: the system's default printer is the built-in PDF printer.
+        qputenv("CUPS_SERVER", QFile::encodeName(m_dir.filePath(QStringLiteral("no-cups.sock"))));
+    }
+
+    void init()
+    {
+        basTarvik = {};
+        m_messages.clear();
+    }
+
+    void printsAtTrueSize_data()
+    {
+        QTest::addColumn<int>("targetType");
+        QTest::addColumn<int>("colorMode");
+        QTest::addColumn<int>("spots");
+        QTest::addColumn<QPageSize>("paper");
+        const char* faces[] = {"Vegas 3-spot", "NFAA 4-spot", "NFAA 5-spot"};
+        const char* modes[] = {"colour", "gray", "black and white"};
+        for (const auto& [paperName, paper] : {std::pair{"Letter", QPageSize(QPageSize::Letter)},
+                                               std::pair{"A4", QPageSize(QPageSize::A4)}}) {
+            for (int face = 1; face <= 3; ++face) {
+                for (int spots = 1; spots <= 6; ++spots) {
+                    // Every face meets every colour mode across the spot counts.
+                    const int mode = (spots + face) % 3 + 1;
+                    QTest::addRow("%s, %s, %s, %d spots", paperName, faces[face - 1],
+                                  modes[mode - 1], spots)
+                        << face << mode << spots << paper;
+                }
+            }
+        }
+    }
+
+    void printsAtTrueSize()
+    {
+        QFETCH(int, targetType);
+        QFETCH(int, colorMode);
+        QFETCH(int, spots);
+        QFETCH(QPageSize, paper);
+
+        const QString file = m_dir.filePath(QStringLiteral("page.pdf"));
+        frmTarvik& window = loadWindow(file, paper);
+        QTest::mouseClick(window.optTarget[targetType - 1], Qt::LeftButton);
+        QTest::mouseClick(window.optColor[colorMode - 1], Qt::LeftButton);
+        QTest::mouseClick(window.optLayout[spots - 1], Qt::LeftButton);
+        QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.value(0).text));
+
+        QSizeF points;
+        const QImage page = RenderPdfPage(file, Dpi, &points);
+        QVERIFY(!page.isNull());
+        const QSizeF sheet = paper.size(QPageSize::Point);
+        QVERIFY(qAbs(points.width() - sheet.width()) < 0.5);
+        QVERIFY(qAbs(points.height() - sheet.height()) < 0.5);
+
+        const Printer printer = window.CurrentPrinter();
+        const auto boxes = layoutOnSheet(spots, printer.Width(), printer.Height());
+        for (int i = 0; i < spots; ++i) {
+            const SpotCheck spot{targetType,   colorMode,      boxes[i].left,
+                                 boxes[i].top, boxes[i].width, boxes[i].height};
+            const QStringList failures = CheckPrintedSpot(page, Dpi, spot);
+            QVERIFY2(failures.isEmpty(),
+                     qPrintable(QStringLiteral("spot %1: ").arg(i) + failures.join(u"; ")));
+        }
+    }
+
+    // Printing leaves the preview as it found it, and the same page prints twice alike.
+    void previewRestoredAndRepeatable()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("again.pdf"));
+        frmTarvik& window = loadWindow(file, QPageSize(QPageSize::Letter));
+        QTest::mouseClick(window.optTarget[1], Qt::LeftButton);
+        QTest::mouseClick(window.optLayout[2], Qt::LeftButton);
+        const double pageScale = basTarvik.PageScale;
+        const QImage spotBefore = window.pbTarget[0]->Image();
+
+        QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
+        const QImage first = RenderPdfPage(file, 100);
+        QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
+        const QImage second = RenderPdfPage(file, 100);
+
+        QVERIFY(!first.isNull());
+        QCOMPARE(first, second);
+        QCOMPARE(basTarvik.PageScale, pageScale);
+        QCOMPARE(basTarvik.Printing, qint16(0));
+        QCOMPARE(basTarvik.TargetType, qint16(2));
+        QVERIFY(window.optLayout[2]->isChecked());
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(window.pbTarget[i]->Visible(), i < 3);
+            QVERIFY(window.pbInvisiblePrint[i]->Picture().isNull());
+        }
+        QCOMPARE(window.pbTarget[0]->Image(), spotBefore);
+    }
+
+    // A file that cannot be written: a message naming it and the reason; the program
+    // goes on with its preview, and nothing is left under the file's name.
+    void unwritableFileIsReported()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("missing-folder/page.pdf"));
+        frmTarvik& window = loadWindow(file, QPageSize(QPageSize::A4));
+        QTest::mouseClick(window.optLayout[3], Qt::LeftButton);
+        const double pageScale = basTarvik.PageScale;
+
+        QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
+
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].icon, QMessageBox::Warning);
+        QVERIFY2(m_messages[0].text.contains(QDir::toNativeSeparators(file)) &&
+                     m_messages[0].text.contains(QStringLiteral("missing-folder")),
+                 qPrintable(m_messages[0].text));
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(basTarvik.PageScale, pageScale);
+        QCOMPARE(basTarvik.Printing, qint16(0));
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(window.pbTarget[i]->Visible(), i < 4);
+        }
+    }
+
+    // An existing file is replaced only by a complete new page.
+    void existingFileReplacedWhole()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("existing.pdf"));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older page");
+        old.close();
+        frmTarvik& window = loadWindow(file, QPageSize(QPageSize::Letter));
+        QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
+        QVERIFY(m_messages.isEmpty());
+        QVERIFY(!RenderPdfPage(file, 50).isNull());
+        QCOMPARE(
+            QDir(m_dir.path()).entryList({QStringLiteral(".tarvik-*")}, QDir::Hidden | QDir::Files),
+            QStringList());
+    }
+
+    // Without a printer the page goes to a new PDF file in the documents folder, never
+    // over an existing one, and the user is told where.
+    void builtInPdfPrinterSavesNewFiles()
+    {
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toLocal8Bit());
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        QDir().mkpath(documents);
+        qunsetenv("XDG_CONFIG_HOME");
+        QFile existing(documents + QStringLiteral("/Tarvik page.pdf"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("keep me");
+        existing.close();
+
+        m_window = std::make_unique<frmTarvik>(&Printer::SystemDefault);
+        m_window->setMessageSink(
+            [this](QMessageBox::Icon icon, const QString&, const QString& text) {
+                m_messages.append({icon, text});
+            });
+        m_window->Form_Load();
+        QCOMPARE(m_window->CurrentPrinter().kind(), Printer::Kind::BuiltInPdf);
+        QTest::mouseClick(m_window->cmdPrint, Qt::LeftButton);
+
+        const QString written = documents + QStringLiteral("/Tarvik page 2.pdf");
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].icon, QMessageBox::Information);
+        QVERIFY2(m_messages[0].text.contains(QStringLiteral("No printer")) &&
+                     m_messages[0].text.contains(written),
+                 qPrintable(m_messages[0].text));
+        QVERIFY(!RenderPdfPage(written, 50).isNull());
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("keep me"));
+    }
+
+private:
+    frmTarvik& loadWindow(const QString& file, const QPageSize& paper)
+    {
+        m_window = std::make_unique<frmTarvik>(
+            [file, paper] { return Printer::PdfFile(file, paper, QPageLayout::Portrait); });
+        m_window->setMessageSink(
+            [this](QMessageBox::Icon icon, const QString&, const QString& text) {
+                m_messages.append({icon, text});
+            });
+        m_window->Form_Load();
+        return *m_window;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<frmTarvik> m_window;
+    QList<Message> m_messages;
+};
+
+QTEST_MAIN(TestPrintPdf)
+#include "tst_print_pdf.moc"

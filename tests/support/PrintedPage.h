@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+
+// Reads a printed page back and measures the target spots on it against the faces'
+// published sizes and colours, independently of the drawing code.
+
+// The first page of a PDF file rendered at `dpi`; null when it cannot be read.
+QImage RenderPdfPage(const QString& fileName, double dpi, QSizeF* pagePoints = nullptr);
+
+struct SpotCheck {
+    int targetType = 1; // 1 Vegas 3-spot, 2 NFAA 4-spot, 3 NFAA 5-spot
+    int colorMode = 1;  // 1 colour, 2 gray, 3 black and white
+    // The spot box on the sheet, in twips, as the layout placed it.
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// Checks one printed spot on a page image rendered at `dpi`: along both axes, each colour
+// change where a ring's outline begins and ends lies within `toleranceMm` of its place
+// at true size, the zones between have their colours, the spot's centre lies where the
+// layout puts it and the centre mark has its colour. Returns the failures, if any.
+QStringList CheckPrintedSpot(const QImage& page, double dpi, const SpotCheck& spot,
+                             double toleranceMm = 0.25);
