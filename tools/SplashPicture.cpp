@@ -11,7 +11,6 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
-
 #include <cmath>
 #include <cstdio>
 
@@ -25,13 +24,11 @@ const QPointF VanishingPoint(Width * 0.47, 430);
 const QPointF BossCentre(Width * 0.47, 420);
 constexpr qreal BossSize = 470;
 
-QColor shade(const QColor& color, int percent)
-{
+QColor shade(const QColor& color, int percent) {
     return percent >= 100 ? color.lighter(percent) : color.darker(10000 / percent);
 }
 
-void drawWall(QPainter& painter)
-{
+void drawWall(QPainter& painter) {
     QLinearGradient wall(0, 0, 0, FloorLine);
     wall.setColorAt(0.0, QColor(196, 190, 178));
     wall.setColorAt(1.0, QColor(150, 142, 128));
@@ -58,8 +55,7 @@ void drawWall(QPainter& painter)
     painter.fillRect(QRectF(0, FloorLine - 36, Width, 36), skirting);
 }
 
-void drawFloor(QPainter& painter, QRandomGenerator& random)
-{
+void drawFloor(QPainter& painter, QRandomGenerator& random) {
     painter.save();
     painter.setClipRect(QRectF(0, FloorLine, Width, Height - FloorLine));
     // Planks run towards the wall: strips between lines through the vanishing point.
@@ -111,8 +107,7 @@ void drawFloor(QPainter& painter, QRandomGenerator& random)
     painter.restore();
 }
 
-void drawShadow(QPainter& painter)
-{
+void drawShadow(QPainter& painter) {
     QRadialGradient shadow(QPointF(BossCentre.x() + 40, FloorLine + 70), 330);
     shadow.setColorAt(0.0, QColor(20, 12, 6, 150));
     shadow.setColorAt(1.0, QColor(20, 12, 6, 0));
@@ -126,8 +121,7 @@ void drawShadow(QPainter& painter)
     painter.restore();
 }
 
-void drawBeam(QPainter& painter, const QPointF& top, const QPointF& bottom, qreal width)
-{
+void drawBeam(QPainter& painter, const QPointF& top, const QPointF& bottom, qreal width) {
     const QPointF along = bottom - top;
     const qreal length = std::hypot(along.x(), along.y());
     const QPointF across(-along.y() / length * width / 2, along.x() / length * width / 2);
@@ -137,15 +131,15 @@ void drawBeam(QPainter& painter, const QPointF& top, const QPointF& bottom, qrea
     grain.setColorAt(1.0, QColor(96, 62, 34));
     painter.setPen(QPen(QColor(60, 38, 20), 2));
     painter.setBrush(grain);
-    painter.drawPolygon(QPolygonF() << top - across << top + across << bottom + across
-                                    << bottom - across);
+    painter.drawPolygon(QPolygonF()
+                        << top - across << top + across << bottom + across << bottom - across);
 }
 
-void drawStand(QPainter& painter)
-{
+void drawStand(QPainter& painter) {
     const qreal top = BossCentre.y() - BossSize / 2 - 30;
     // The back leg first, then the two front legs, then the shelf the boss rests on.
-    drawBeam(painter, QPointF(BossCentre.x() + 20, top), QPointF(BossCentre.x() + 90, FloorLine + 96), 30);
+    drawBeam(painter, QPointF(BossCentre.x() + 20, top),
+             QPointF(BossCentre.x() + 90, FloorLine + 96), 30);
     drawBeam(painter, QPointF(BossCentre.x() - 150, top),
              QPointF(BossCentre.x() - 300, FloorLine + 250), 46);
     drawBeam(painter, QPointF(BossCentre.x() + 150, top),
@@ -154,8 +148,7 @@ void drawStand(QPainter& painter)
              QPointF(BossCentre.x() + 290, BossCentre.y() + BossSize / 2 + 22), 36);
 }
 
-void drawBoss(QPainter& painter, QRandomGenerator& random)
-{
+void drawBoss(QPainter& painter, QRandomGenerator& random) {
     const QRectF boss(BossCentre.x() - BossSize / 2, BossCentre.y() - BossSize / 2, BossSize,
                       BossSize);
     QLinearGradient straw(boss.topLeft(), boss.bottomRight());
@@ -169,12 +162,14 @@ void drawBoss(QPainter& painter, QRandomGenerator& random)
     painter.save();
     painter.setClipRect(boss.adjusted(4, 4, -4, -4));
     for (int i = 0; i < 2600; ++i) {
-        const QPointF start(boss.left() + random.bounded(BossSize), boss.top() + random.bounded(BossSize));
+        const QPointF start(boss.left() + random.bounded(BossSize),
+                            boss.top() + random.bounded(BossSize));
         const qreal angle = random.bounded(0.7) - 0.35 + (i % 2 == 0 ? 0.0 : M_PI / 2);
         const qreal length = 8 + random.bounded(22.0);
         const bool light = random.bounded(2) == 0;
         painter.setPen(QPen(light ? QColor(244, 222, 160, 150) : QColor(140, 108, 52, 130), 1.3));
-        painter.drawLine(start, start + QPointF(std::cos(angle) * length, std::sin(angle) * length));
+        painter.drawLine(start,
+                         start + QPointF(std::cos(angle) * length, std::sin(angle) * length));
     }
     painter.restore();
 
@@ -185,11 +180,10 @@ void drawBoss(QPainter& painter, QRandomGenerator& random)
     }
 }
 
-void drawFace(QPainter& painter)
-{
+void drawFace(QPainter& painter) {
     const qreal radius = 190;
-    const QRectF paper(BossCentre.x() - radius - 14, BossCentre.y() - radius - 14,
-                       2 * radius + 28, 2 * radius + 28);
+    const QRectF paper(BossCentre.x() - radius - 14, BossCentre.y() - radius - 14, 2 * radius + 28,
+                       2 * radius + 28);
     painter.setPen(QPen(QColor(180, 176, 168), 1));
     painter.setBrush(QColor(246, 244, 238));
     painter.drawRect(paper);
@@ -215,17 +209,16 @@ void drawFace(QPainter& painter)
     // Pins holding the paper.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(200, 40, 40));
-    for (const QPointF& corner : {paper.topLeft() + QPointF(10, 10), paper.topRight() + QPointF(-10, 10),
-                                  paper.bottomLeft() + QPointF(10, -10),
-                                  paper.bottomRight() + QPointF(-10, -10)}) {
+    for (const QPointF& corner :
+         {paper.topLeft() + QPointF(10, 10), paper.topRight() + QPointF(-10, 10),
+          paper.bottomLeft() + QPointF(10, -10), paper.bottomRight() + QPointF(-10, -10)}) {
         painter.drawEllipse(corner, 6, 6);
     }
 }
 
 // An arrow stuck in the face, seen from in front and a little to the left: the shaft
 // leans towards the viewer, down and to the right.
-void drawArrow(QPainter& painter, const QPointF& hit, const QPointF& lean, const QColor& vanes)
-{
+void drawArrow(QPainter& painter, const QPointF& hit, const QPointF& lean, const QColor& vanes) {
     const QPointF nock = hit + lean;
     // Shadow on the face.
     painter.setPen(QPen(QColor(0, 0, 0, 70), 7, Qt::SolidLine, Qt::RoundCap));
@@ -244,20 +237,20 @@ void drawArrow(QPainter& painter, const QPointF& hit, const QPointF& lean, const
     painter.setPen(QPen(shade(vanes, 70), 1.2));
     painter.setBrush(vanes);
     for (const qreal side : {-1.0, 1.0}) {
-        painter.drawPolygon(QPolygonF() << start << nock - along * 12
-                                        << nock - along * 18 + across * side * 17
-                                        << start + across * side * 9);
+        painter.drawPolygon(QPolygonF()
+                            << start << nock - along * 12 << nock - along * 18 + across * side * 17
+                            << start + across * side * 9);
     }
     painter.setBrush(QColor(246, 246, 240));
-    painter.drawPolygon(QPolygonF() << start << nock - along * 12 << nock - along * 20 + QPointF(0, -15)
-                                    << start + QPointF(0, -7));
+    painter.drawPolygon(QPolygonF()
+                        << start << nock - along * 12 << nock - along * 20 + QPointF(0, -15)
+                        << start + QPointF(0, -7));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(250, 120, 20));
     painter.drawEllipse(nock, 5.5, 5.5);
 }
 
-void drawArrows(QPainter& painter)
-{
+void drawArrows(QPainter& painter) {
     struct Arrow {
         QPointF offset;
         QPointF lean;
@@ -275,17 +268,17 @@ void drawArrows(QPainter& painter)
     }
 }
 
-void drawSpotlightAndGrain(QPainter& painter, QImage& image, QRandomGenerator& random)
-{
+void drawSpotlightAndGrain(QPainter& painter, QImage& image, QRandomGenerator& random) {
     // Soft beam from the ceiling.
     QLinearGradient beam(0, 0, 0, FloorLine + 200);
     beam.setColorAt(0.0, QColor(255, 250, 230, 60));
     beam.setColorAt(1.0, QColor(255, 250, 230, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(beam);
-    painter.drawPolygon(QPolygonF() << QPointF(BossCentre.x() - 60, 0) << QPointF(BossCentre.x() + 60, 0)
-                                    << QPointF(BossCentre.x() + 420, FloorLine + 200)
-                                    << QPointF(BossCentre.x() - 420, FloorLine + 200));
+    painter.drawPolygon(QPolygonF()
+                        << QPointF(BossCentre.x() - 60, 0) << QPointF(BossCentre.x() + 60, 0)
+                        << QPointF(BossCentre.x() + 420, FloorLine + 200)
+                        << QPointF(BossCentre.x() - 420, FloorLine + 200));
     // Vignette, as a lens gives it.
     QRadialGradient vignette(QPointF(Width / 2.0, Height / 2.0), Width * 0.75);
     vignette.setColorAt(0.55, QColor(0, 0, 0, 0));
@@ -299,16 +292,16 @@ void drawSpotlightAndGrain(QPainter& painter, QImage& image, QRandomGenerator& r
         for (int x = 0; x < image.width(); ++x) {
             const int noise = static_cast<int>(random.bounded(9)) - 4;
             const QRgb pixel = line[x];
-            line[x] = qRgb(qBound(0, qRed(pixel) + noise, 255), qBound(0, qGreen(pixel) + noise, 255),
-                           qBound(0, qBlue(pixel) + noise, 255));
+            line[x] =
+                qRgb(qBound(0, qRed(pixel) + noise, 255), qBound(0, qGreen(pixel) + noise, 255),
+                     qBound(0, qBlue(pixel) + noise, 255));
         }
     }
 }
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     if (argc != 2) {
         std::fputs("usage: splash_picture <output.jpg>\n", stderr);

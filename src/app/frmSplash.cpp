@@ -4,9 +4,11 @@
 #include "app/Program.h"
 #include "app/Settings.h"
 #include "app/basTarvik.h"
+#include "platform/CheckBox.h"
 #include "platform/Color.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
+#include "platform/WordWrapLabel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,7 +20,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
-
 #include <utility>
 
 namespace {
@@ -35,23 +36,21 @@ constexpr double ClientHeight = 6210;
 
 constexpr int TimerInterval = 2000;
 
-void setBackground(QWidget* widget, Color color)
-{
+void setBackground(QWidget* widget, Color color) {
+    // Buttons paint their background in the Button role, other widgets in Window.
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, toQColor(color));
+    palette.setColor(widget->backgroundRole(), toQColor(color));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
 
-void setTextColor(QWidget* widget, Color color)
-{
+void setTextColor(QWidget* widget, Color color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, toQColor(color));
     widget->setPalette(palette);
 }
 
-QFont arial(qreal points, bool italic = false)
-{
+QFont arial(qreal points, bool italic = false) {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
@@ -61,8 +60,7 @@ QFont arial(qreal points, bool italic = false)
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text, double left,
-                  double top, double width, double height)
-{
+                  double top, double width, double height) {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
@@ -73,9 +71,8 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
 
 // A transparent label in a bold Arial that takes the size of its text, its top-left
 // corner staying where the design puts it.
-QLabel* makeSizedLabel(QWidget* parent, const QString& objectName, const QString& text,
-                       double left, double top, Color color, const QFont& font)
-{
+QLabel* makeSizedLabel(QWidget* parent, const QString& objectName, const QString& text, double left,
+                       double top, Color color, const QFont& font) {
     QLabel* label = makeLabel(parent, objectName, text, left, top, 0, 0);
     setTextColor(label, color);
     label->setFont(font);
@@ -84,21 +81,19 @@ QLabel* makeSizedLabel(QWidget* parent, const QString& objectName, const QString
 }
 
 // One of the three lines on what the program does: green, its text centred and wrapped.
-QLabel* makeFeatureLine(QWidget* parent, const QString& objectName, const QString& text,
-                        double top, double height)
-{
-    QLabel* label = makeLabel(parent, objectName, text, 7740, top, 1035, height);
+QLabel* makeFeatureLine(QWidget* parent, const QString& objectName, const QString& text, double top,
+                        double height) {
+    auto* label = new WordWrapLabel(parent);
+    label->setObjectName(objectName);
+    label->setText(text);
+    label->setGeometry(TwipsToPixels(7740, top, 1035, height));
     setBackground(label, Green);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
     return label;
 }
 
-void tellAlreadyRunning()
-{
+void tellAlreadyRunning() {
     QMessageBox message(QMessageBox::Warning, QStringLiteral("Information"),
-                        QStringLiteral("The Tarvik program is already running."),
-                        QMessageBox::Ok);
+                        QStringLiteral("The Tarvik program is already running."), QMessageBox::Ok);
     message.exec();
 }
 
@@ -109,12 +104,10 @@ void tellAlreadyRunning()
 class frmSplash::HandlerScope final {
 public:
     explicit HandlerScope(frmSplash& form)
-        : m_form(form)
-    {
+        : m_form(form) {
         ++m_form.m_handlersRunning;
     }
-    ~HandlerScope()
-    {
+    ~HandlerScope() {
         if (--m_form.m_handlersRunning == 0 && m_form.m_unloaded) {
             m_form.deleteLater();
         }
@@ -125,30 +118,32 @@ private:
     frmSplash& m_form;
 };
 
-frmSplash::frmSplash()
-{
+frmSplash::frmSplash() {
     setObjectName(QStringLiteral("frmSplash"));
     // No caption and no control box: no title bar, a fixed size, and, as a tool window,
     // no task bar button.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(TwipsToPixelsX(ClientWidth), TwipsToPixelsY(ClientHeight));
     setBackground(this, Black);
+    // The feature lines and the check box were laid out for a small dialog font: the
+    // platform's family at 8 pt, as the main window uses.
+    QFont dialogFont = font();
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
     buildControls();
 
     Timer1 = new Timer(TimerInterval, this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &Timer::Fired, this, &frmSplash::Timer1_Timer);
     connect(chkShowSplash, &QCheckBox::toggled, this, &frmSplash::chkShowSplash_Click);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-            &frmSplash::focusWindowChanged);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &frmSplash::focusWindowChanged);
     chkShowSplash->installEventFilter(this);
     Timer1->setEnabled(true);
 }
 
 frmSplash::~frmSplash() = default;
 
-void frmSplash::buildControls()
-{
+void frmSplash::buildControls() {
     // Created from the bottom up: the green column lies beneath the photograph, the other
     // labels above it, the check box above them all.
     Label5 = makeLabel(this, QStringLiteral("Label5"), QString(), 7680, 180, 1095, 5355);
@@ -162,44 +157,43 @@ void frmSplash::buildControls()
     setBackground(Label4, Green);
 
     Label2 = makeFeatureLine(this, QStringLiteral("Label2"),
-                             QString(17, u' ')
-                                 + QStringLiteral("Print partial target faces on regular paper.")
-                                 + QString(2, u' '),
+                             QString(17, u' ') +
+                                 QStringLiteral("Print partial target faces on regular paper.") +
+                                 QString(2, u' '),
                              840, 1155);
     Label3 = makeFeatureLine(
         this, QStringLiteral("Label3"),
-        QString(26, u' ')
-            + QStringLiteral("Good for practice if you don't need the entire target face."),
+        QString(26, u' ') +
+            QStringLiteral("Good for practice if you don't need the entire target face."),
         2520, 1395);
     // The design's "black&&white": a doubled ampersand shows as one.
-    Label6 = makeFeatureLine(
-        this, QStringLiteral("Label6"),
-        QString(26, u' ') + QStringLiteral("Print in color, gray shades, or black&white"), 4140,
-        1095);
+    Label6 = makeFeatureLine(this, QStringLiteral("Label6"),
+                             QString(26, u' ') +
+                                 QStringLiteral("Print in color, gray shades, or black&white"),
+                             4140, 1095);
 
-    lblTitle = makeSizedLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Tarvik"), 360,
-                              3780, Green, arial(96, true));
+    lblTitle = makeSizedLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Tarvik"), 360, 3780,
+                              Green, arial(96, true));
     Label1 = makeSizedLabel(this, QStringLiteral("Label1"), QStringLiteral("Ver 1.1"), 240, 180,
                             Blue, arial(20.25));
     Label9 = makeSizedLabel(this, QStringLiteral("Label9"), QStringLiteral("Tarvik Archery Tools"),
                             5880, 240, Red, arial(12));
     Label10 = makeSizedLabel(this, QStringLiteral("Label10"), QStringLiteral("For indoor ranges"),
                              5880, 480, Red, arial(12));
-    Label7 = makeSizedLabel(this, QStringLiteral("Label7"), QStringLiteral("Practice board"), 6660,
+    Label7 = makeSizedLabel(this, QStringLiteral("Label7"), QStringLiteral("Range board"), 6660,
                             4680, Blue, arial(8.25));
-    Label8 = makeSizedLabel(this, QStringLiteral("Label8"), QStringLiteral("Tarvik team"), 6960,
-                            4920, DarkGreen, arial(8.25));
+    Label8 = makeSizedLabel(this, QStringLiteral("Label8"), QStringLiteral("by tarvik"), 6960, 4920,
+                            DarkGreen, arial(8.25));
 
     chkShowSplash =
-        new QCheckBox(QStringLiteral("Show this splash screen on program startup"), this);
+        new CheckBox(QStringLiteral("Show this splash screen on program startup"), this);
     chkShowSplash->setObjectName(QStringLiteral("chkShowSplash"));
     chkShowSplash->setGeometry(TwipsToPixels(720, 5520, 8055, 495));
     setBackground(chkShowSplash, Green);
     chkShowSplash->hide();
 }
 
-void frmSplash::Form_Load()
-{
+void frmSplash::Form_Load() {
     const HandlerScope scope(*this);
     if (Program.PrevInstance) {
         // The timer would otherwise load a main window while the message waits.
@@ -215,8 +209,7 @@ void frmSplash::Form_Load()
     }
 }
 
-void frmSplash::Show()
-{
+void frmSplash::Show() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {
         move(screen->geometry().center() - rect().center());
@@ -229,8 +222,7 @@ void frmSplash::Show()
     }
 }
 
-void frmSplash::Unload(std::unique_ptr<frmSplash> form)
-{
+void frmSplash::Unload(std::unique_ptr<frmSplash> form) {
     form->m_unloaded = true;
     form->Timer1->setEnabled(false);
     form->hide();
@@ -240,8 +232,7 @@ void frmSplash::Unload(std::unique_ptr<frmSplash> form)
     }
 }
 
-void frmSplash::Form_Click()
-{
+void frmSplash::Form_Click() {
     const HandlerScope scope(*this);
     if (basTarvik.MainLoaded != 0) {
         UnloadSplash();
@@ -250,26 +241,22 @@ void frmSplash::Form_Click()
     }
 }
 
-void frmSplash::Form_KeyPress()
-{
+void frmSplash::Form_KeyPress() {
     const HandlerScope scope(*this);
     UnloadSplash();
 }
 
-void frmSplash::Form_LostFocus()
-{
+void frmSplash::Form_LostFocus() {
     const HandlerScope scope(*this);
     UnloadSplash();
 }
 
-void frmSplash::Timer1_Timer()
-{
+void frmSplash::Timer1_Timer() {
     const HandlerScope scope(*this);
     MainForm();
 }
 
-void frmSplash::chkShowSplash_Click()
-{
+void frmSplash::chkShowSplash_Click() {
     const HandlerScope scope(*this);
     if (basTarvik.AboutMode != 0) {
         return;
@@ -279,8 +266,7 @@ void frmSplash::chkShowSplash_Click()
     UnloadSplash();
 }
 
-void frmSplash::focusWindowChanged(QWindow* focused)
-{
+void frmSplash::focusWindowChanged(QWindow* focused) {
     if (m_unloaded) {
         return;
     }
@@ -293,37 +279,32 @@ void frmSplash::focusWindowChanged(QWindow* focused)
     }
 }
 
-QWidget* frmSplash::controlAt(const QPoint& position)
-{
+QWidget* frmSplash::controlAt(const QPoint& position) {
     QWidget* child = childAt(position);
     return child != nullptr ? child : this;
 }
 
-bool frmSplash::clickDoesNothing(const QWidget* control) const
-{
+bool frmSplash::clickDoesNothing(const QWidget* control) const {
     return control == Label7 || control == Label8 || control == Label9 || control == Label10;
 }
 
-void frmSplash::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = event->button() == Qt::LeftButton ? controlAt(event->position().toPoint())
-                                                  : nullptr;
+void frmSplash::mousePressEvent(QMouseEvent* event) {
+    m_pressed =
+        event->button() == Qt::LeftButton ? controlAt(event->position().toPoint()) : nullptr;
     event->accept();
 }
 
-void frmSplash::mouseReleaseEvent(QMouseEvent* event)
-{
+void frmSplash::mouseReleaseEvent(QMouseEvent* event) {
     QWidget* const pressed = std::exchange(m_pressed, nullptr);
     event->accept();
-    if (event->button() != Qt::LeftButton || pressed == nullptr
-        || controlAt(event->position().toPoint()) != pressed || clickDoesNothing(pressed)) {
+    if (event->button() != Qt::LeftButton || pressed == nullptr ||
+        controlAt(event->position().toPoint()) != pressed || clickDoesNothing(pressed)) {
         return;
     }
     Form_Click();
 }
 
-void frmSplash::keyPressEvent(QKeyEvent* event)
-{
+void frmSplash::keyPressEvent(QKeyEvent* event) {
     if (event->text().isEmpty()) {
         QWidget::keyPressEvent(event);
         return;
@@ -332,18 +313,16 @@ void frmSplash::keyPressEvent(QKeyEvent* event)
     Form_KeyPress();
 }
 
-bool frmSplash::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == chkShowSplash && event->type() == QEvent::KeyPress
-        && !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
+bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == chkShowSplash && event->type() == QEvent::KeyPress &&
+        !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
         Form_KeyPress();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void frmSplash::closeEvent(QCloseEvent* event)
-{
+void frmSplash::closeEvent(QCloseEvent* event) {
     // Closed from outside (the window manager): the same as any other way of closing.
     event->accept();
     if (!m_unloaded) {
