@@ -24,11 +24,13 @@ const QPointF VanishingPoint(Width * 0.47, 430);
 const QPointF BossCentre(Width * 0.47, 420);
 constexpr qreal BossSize = 470;
 
-QColor shade(const QColor& color, int percent) {
+QColor shade(const QColor& color, int percent)
+{
     return percent >= 100 ? color.lighter(percent) : color.darker(10000 / percent);
 }
 
-void drawWall(QPainter& painter) {
+void drawWall(QPainter& painter)
+{
     QLinearGradient wall(0, 0, 0, FloorLine);
     wall.setColorAt(0.0, QColor(196, 190, 178));
     wall.setColorAt(1.0, QColor(150, 142, 128));
@@ -55,7 +57,8 @@ void drawWall(QPainter& painter) {
     painter.fillRect(QRectF(0, FloorLine - 36, Width, 36), skirting);
 }
 
-void drawFloor(QPainter& painter, QRandomGenerator& random) {
+void drawFloor(QPainter& painter, QRandomGenerator& random)
+{
     painter.save();
     painter.setClipRect(QRectF(0, FloorLine, Width, Height - FloorLine));
     // Planks run towards the wall: strips between lines through the vanishing point.
@@ -107,7 +110,8 @@ void drawFloor(QPainter& painter, QRandomGenerator& random) {
     painter.restore();
 }
 
-void drawShadow(QPainter& painter) {
+void drawShadow(QPainter& painter)
+{
     QRadialGradient shadow(QPointF(BossCentre.x() + 40, FloorLine + 70), 330);
     shadow.setColorAt(0.0, QColor(20, 12, 6, 150));
     shadow.setColorAt(1.0, QColor(20, 12, 6, 0));
@@ -121,7 +125,8 @@ void drawShadow(QPainter& painter) {
     painter.restore();
 }
 
-void drawBeam(QPainter& painter, const QPointF& top, const QPointF& bottom, qreal width) {
+void drawBeam(QPainter& painter, const QPointF& top, const QPointF& bottom, qreal width)
+{
     const QPointF along = bottom - top;
     const qreal length = std::hypot(along.x(), along.y());
     const QPointF across(-along.y() / length * width / 2, along.x() / length * width / 2);
@@ -135,7 +140,8 @@ void drawBeam(QPainter& painter, const QPointF& top, const QPointF& bottom, qrea
                         << top - across << top + across << bottom + across << bottom - across);
 }
 
-void drawStand(QPainter& painter) {
+void drawStand(QPainter& painter)
+{
     const qreal top = BossCentre.y() - BossSize / 2 - 30;
     // The back leg first, then the two front legs, then the shelf the boss rests on.
     drawBeam(painter, QPointF(BossCentre.x() + 20, top),
@@ -148,7 +154,8 @@ void drawStand(QPainter& painter) {
              QPointF(BossCentre.x() + 290, BossCentre.y() + BossSize / 2 + 22), 36);
 }
 
-void drawBoss(QPainter& painter, QRandomGenerator& random) {
+void drawBoss(QPainter& painter, QRandomGenerator& random)
+{
     const QRectF boss(BossCentre.x() - BossSize / 2, BossCentre.y() - BossSize / 2, BossSize,
                       BossSize);
     QLinearGradient straw(boss.topLeft(), boss.bottomRight());
@@ -180,7 +187,8 @@ void drawBoss(QPainter& painter, QRandomGenerator& random) {
     }
 }
 
-void drawFace(QPainter& painter) {
+void drawFace(QPainter& painter)
+{
     const qreal radius = 190;
     const QRectF paper(BossCentre.x() - radius - 14, BossCentre.y() - radius - 14, 2 * radius + 28,
                        2 * radius + 28);
@@ -218,7 +226,8 @@ void drawFace(QPainter& painter) {
 
 // An arrow stuck in the face, seen from in front and a little to the left: the shaft
 // leans towards the viewer, down and to the right.
-void drawArrow(QPainter& painter, const QPointF& hit, const QPointF& lean, const QColor& vanes) {
+void drawArrow(QPainter& painter, const QPointF& hit, const QPointF& lean, const QColor& vanes)
+{
     const QPointF nock = hit + lean;
     // Shadow on the face.
     painter.setPen(QPen(QColor(0, 0, 0, 70), 7, Qt::SolidLine, Qt::RoundCap));
@@ -250,7 +259,8 @@ void drawArrow(QPainter& painter, const QPointF& hit, const QPointF& lean, const
     painter.drawEllipse(nock, 5.5, 5.5);
 }
 
-void drawArrows(QPainter& painter) {
+void drawArrows(QPainter& painter)
+{
     struct Arrow {
         QPointF offset;
         QPointF lean;
@@ -268,7 +278,8 @@ void drawArrows(QPainter& painter) {
     }
 }
 
-void drawSpotlightAndGrain(QPainter& painter, QImage& image, QRandomGenerator& random) {
+void drawSpotlightAndGrain(QPainter& painter, QImage& image, QRandomGenerator& random)
+{
     // Soft beam from the ceiling.
     QLinearGradient beam(0, 0, 0, FloorLine + 200);
     beam.setColorAt(0.0, QColor(255, 250, 230, 60));
@@ -301,7 +312,8 @@ void drawSpotlightAndGrain(QPainter& painter, QImage& image, QRandomGenerator& r
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QCoreApplication app(argc, argv);
     if (argc != 2) {
         std::fputs("usage: splash_picture <output.jpg>\n", stderr);

@@ -7,7 +7,8 @@
 
 #include <QCheckBox>
 
-void mnuAbout_Click() {
+void mnuAbout_Click()
+{
     basTarvik.AboutMode = -1;
     frmSplash& about = SplashForm();
     about.Timer1->setEnabled(false);

@@ -10,19 +10,22 @@
 
 namespace {
 
-std::unique_ptr<frmTarvik>& mainForm() {
+std::unique_ptr<frmTarvik>& mainForm()
+{
     static std::unique_ptr<frmTarvik> form;
     return form;
 }
 
-std::unique_ptr<frmSplash>& splashForm() {
+std::unique_ptr<frmSplash>& splashForm()
+{
     static std::unique_ptr<frmSplash> form;
     return form;
 }
 
 } // namespace
 
-frmTarvik& MainForm() {
+frmTarvik& MainForm()
+{
     std::unique_ptr<frmTarvik>& form = mainForm();
     if (!form) {
         form = std::make_unique<frmTarvik>();
@@ -31,11 +34,13 @@ frmTarvik& MainForm() {
     return *form;
 }
 
-bool MainFormLoaded() {
+bool MainFormLoaded()
+{
     return mainForm() != nullptr;
 }
 
-frmSplash& SplashForm() {
+frmSplash& SplashForm()
+{
     std::unique_ptr<frmSplash>& form = splashForm();
     if (form) {
         return *form;
@@ -46,11 +51,13 @@ frmSplash& SplashForm() {
     return loading;
 }
 
-bool SplashFormLoaded() {
+bool SplashFormLoaded()
+{
     return splashForm() != nullptr;
 }
 
-void UnloadSplash() {
+void UnloadSplash()
+{
     std::unique_ptr<frmSplash> form = std::move(splashForm());
     if (!form) {
         return;
@@ -61,14 +68,16 @@ void UnloadSplash() {
     }
 }
 
-void ShowStartupForm() {
+void ShowStartupForm()
+{
     frmSplash& splash = SplashForm();
     if (!Program.Ended && SplashFormLoaded()) {
         splash.Show();
     }
 }
 
-FormsScope::~FormsScope() {
+FormsScope::~FormsScope()
+{
     splashForm().reset();
     mainForm().reset();
     // Unloaded splash forms wait for the event loop to destroy them.

@@ -5,7 +5,8 @@
 
 ProgramState Program;
 
-void EndProgram() {
+void EndProgram()
+{
     Program.Ended = true;
     // Asked to leave with no event loop running, Qt would make the next modal loop
     // return at once instead; start-up looks at Ended before it enters the loop.

@@ -36,7 +36,8 @@ constexpr double ClientHeight = 6210;
 
 constexpr int TimerInterval = 2000;
 
-void setBackground(QWidget* widget, Color color) {
+void setBackground(QWidget* widget, Color color)
+{
     // Buttons paint their background in the Button role, other widgets in Window.
     QPalette palette = widget->palette();
     palette.setColor(widget->backgroundRole(), toQColor(color));
@@ -44,13 +45,15 @@ void setBackground(QWidget* widget, Color color) {
     widget->setAutoFillBackground(true);
 }
 
-void setTextColor(QWidget* widget, Color color) {
+void setTextColor(QWidget* widget, Color color)
+{
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, toQColor(color));
     widget->setPalette(palette);
 }
 
-QFont arial(qreal points, bool italic = false) {
+QFont arial(qreal points, bool italic = false)
+{
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
@@ -60,7 +63,8 @@ QFont arial(qreal points, bool italic = false) {
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text, double left,
-                  double top, double width, double height) {
+                  double top, double width, double height)
+{
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
@@ -72,7 +76,8 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
 // A transparent label in a bold Arial that takes the size of its text, its top-left
 // corner staying where the design puts it.
 QLabel* makeSizedLabel(QWidget* parent, const QString& objectName, const QString& text, double left,
-                       double top, Color color, const QFont& font) {
+                       double top, Color color, const QFont& font)
+{
     QLabel* label = makeLabel(parent, objectName, text, left, top, 0, 0);
     setTextColor(label, color);
     label->setFont(font);
@@ -82,7 +87,8 @@ QLabel* makeSizedLabel(QWidget* parent, const QString& objectName, const QString
 
 // One of the three lines on what the program does: green, its text centred and wrapped.
 QLabel* makeFeatureLine(QWidget* parent, const QString& objectName, const QString& text, double top,
-                        double height) {
+                        double height)
+{
     auto* label = new WordWrapLabel(parent);
     label->setObjectName(objectName);
     label->setText(text);
@@ -91,7 +97,8 @@ QLabel* makeFeatureLine(QWidget* parent, const QString& objectName, const QStrin
     return label;
 }
 
-void tellAlreadyRunning() {
+void tellAlreadyRunning()
+{
     QMessageBox message(QMessageBox::Warning, QStringLiteral("Information"),
                         QStringLiteral("The Tarvik program is already running."), QMessageBox::Ok);
     message.exec();
@@ -104,10 +111,12 @@ void tellAlreadyRunning() {
 class frmSplash::HandlerScope final {
 public:
     explicit HandlerScope(frmSplash& form)
-        : m_form(form) {
+        : m_form(form)
+    {
         ++m_form.m_handlersRunning;
     }
-    ~HandlerScope() {
+    ~HandlerScope()
+    {
         if (--m_form.m_handlersRunning == 0 && m_form.m_unloaded) {
             m_form.deleteLater();
         }
@@ -118,7 +127,8 @@ private:
     frmSplash& m_form;
 };
 
-frmSplash::frmSplash() {
+frmSplash::frmSplash()
+{
     setObjectName(QStringLiteral("frmSplash"));
     // No caption and no control box: no title bar, a fixed size, and, as a tool window,
     // no task bar button.
@@ -143,7 +153,8 @@ frmSplash::frmSplash() {
 
 frmSplash::~frmSplash() = default;
 
-void frmSplash::buildControls() {
+void frmSplash::buildControls()
+{
     // Created from the bottom up: the green column lies beneath the photograph, the other
     // labels above it, the check box above them all.
     Label5 = makeLabel(this, QStringLiteral("Label5"), QString(), 7680, 180, 1095, 5355);
@@ -193,7 +204,8 @@ void frmSplash::buildControls() {
     chkShowSplash->hide();
 }
 
-void frmSplash::Form_Load() {
+void frmSplash::Form_Load()
+{
     const HandlerScope scope(*this);
     if (Program.PrevInstance) {
         // The timer would otherwise load a main window while the message waits.
@@ -209,7 +221,8 @@ void frmSplash::Form_Load() {
     }
 }
 
-void frmSplash::Show() {
+void frmSplash::Show()
+{
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {
         move(screen->geometry().center() - rect().center());
@@ -222,7 +235,8 @@ void frmSplash::Show() {
     }
 }
 
-void frmSplash::Unload(std::unique_ptr<frmSplash> form) {
+void frmSplash::Unload(std::unique_ptr<frmSplash> form)
+{
     form->m_unloaded = true;
     form->Timer1->setEnabled(false);
     form->hide();
@@ -232,7 +246,8 @@ void frmSplash::Unload(std::unique_ptr<frmSplash> form) {
     }
 }
 
-void frmSplash::Form_Click() {
+void frmSplash::Form_Click()
+{
     const HandlerScope scope(*this);
     if (basTarvik.MainLoaded != 0) {
         UnloadSplash();
@@ -241,22 +256,26 @@ void frmSplash::Form_Click() {
     }
 }
 
-void frmSplash::Form_KeyPress() {
+void frmSplash::Form_KeyPress()
+{
     const HandlerScope scope(*this);
     UnloadSplash();
 }
 
-void frmSplash::Form_LostFocus() {
+void frmSplash::Form_LostFocus()
+{
     const HandlerScope scope(*this);
     UnloadSplash();
 }
 
-void frmSplash::Timer1_Timer() {
+void frmSplash::Timer1_Timer()
+{
     const HandlerScope scope(*this);
     MainForm();
 }
 
-void frmSplash::chkShowSplash_Click() {
+void frmSplash::chkShowSplash_Click()
+{
     const HandlerScope scope(*this);
     if (basTarvik.AboutMode != 0) {
         return;
@@ -266,7 +285,8 @@ void frmSplash::chkShowSplash_Click() {
     UnloadSplash();
 }
 
-void frmSplash::focusWindowChanged(QWindow* focused) {
+void frmSplash::focusWindowChanged(QWindow* focused)
+{
     if (m_unloaded) {
         return;
     }
@@ -279,22 +299,26 @@ void frmSplash::focusWindowChanged(QWindow* focused) {
     }
 }
 
-QWidget* frmSplash::controlAt(const QPoint& position) {
+QWidget* frmSplash::controlAt(const QPoint& position)
+{
     QWidget* child = childAt(position);
     return child != nullptr ? child : this;
 }
 
-bool frmSplash::clickDoesNothing(const QWidget* control) const {
+bool frmSplash::clickDoesNothing(const QWidget* control) const
+{
     return control == Label7 || control == Label8 || control == Label9 || control == Label10;
 }
 
-void frmSplash::mousePressEvent(QMouseEvent* event) {
+void frmSplash::mousePressEvent(QMouseEvent* event)
+{
     m_pressed =
         event->button() == Qt::LeftButton ? controlAt(event->position().toPoint()) : nullptr;
     event->accept();
 }
 
-void frmSplash::mouseReleaseEvent(QMouseEvent* event) {
+void frmSplash::mouseReleaseEvent(QMouseEvent* event)
+{
     QWidget* const pressed = std::exchange(m_pressed, nullptr);
     event->accept();
     if (event->button() != Qt::LeftButton || pressed == nullptr ||
@@ -304,7 +328,8 @@ void frmSplash::mouseReleaseEvent(QMouseEvent* event) {
     Form_Click();
 }
 
-void frmSplash::keyPressEvent(QKeyEvent* event) {
+void frmSplash::keyPressEvent(QKeyEvent* event)
+{
     if (event->text().isEmpty()) {
         QWidget::keyPressEvent(event);
         return;
@@ -313,7 +338,8 @@ void frmSplash::keyPressEvent(QKeyEvent* event) {
     Form_KeyPress();
 }
 
-bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
+bool frmSplash::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == chkShowSplash && event->type() == QEvent::KeyPress &&
         !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
         Form_KeyPress();
@@ -322,7 +348,8 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void frmSplash::closeEvent(QCloseEvent* event) {
+void frmSplash::closeEvent(QCloseEvent* event)
+{
     // Closed from outside (the window manager): the same as any other way of closing.
     event->accept();
     if (!m_unloaded) {

@@ -4,7 +4,8 @@
 
 namespace {
 
-QString userRuntimeFolder() {
+QString userRuntimeFolder()
+{
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return runtime.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation)
                              : runtime;
@@ -13,10 +14,12 @@ QString userRuntimeFolder() {
 } // namespace
 
 InstanceLock::InstanceLock(const QString& name)
-    : InstanceLock(userRuntimeFolder(), name) {}
+    : InstanceLock(userRuntimeFolder(), name)
+{}
 
 InstanceLock::InstanceLock(const QString& folder, const QString& name)
-    : m_lock(folder + u'/' + name + QStringLiteral(".lock")) {
+    : m_lock(folder + u'/' + name + QStringLiteral(".lock"))
+{
     // Staleness is judged only by whether the holder's process still runs: the default
     // age limit would hand the lock of a program running for more than half a minute to
     // the next copy.

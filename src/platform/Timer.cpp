@@ -1,16 +1,19 @@
 #include "platform/Timer.h"
 
 Timer::Timer(int interval, QObject* parent)
-    : QObject(parent) {
+    : QObject(parent)
+{
     m_clock.setInterval(interval);
     connect(&m_clock, &QTimer::timeout, this, &Timer::Fire);
 }
 
-void Timer::setInterval(int interval) {
+void Timer::setInterval(int interval)
+{
     m_clock.setInterval(interval);
 }
 
-void Timer::setEnabled(bool enabled) {
+void Timer::setEnabled(bool enabled)
+{
     if (enabled) {
         m_clock.start();
     } else {
@@ -18,7 +21,8 @@ void Timer::setEnabled(bool enabled) {
     }
 }
 
-void Timer::Fire() {
+void Timer::Fire()
+{
     if (Enabled()) {
         Q_EMIT Fired();
     }

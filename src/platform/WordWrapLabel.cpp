@@ -3,13 +3,15 @@
 #include <QPainter>
 
 WordWrapLabel::WordWrapLabel(QWidget* parent)
-    : QLabel(parent) {
+    : QLabel(parent)
+{
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setWordWrap(true);
 }
 
-void WordWrapLabel::paintEvent(QPaintEvent* /*event*/) {
+void WordWrapLabel::paintEvent(QPaintEvent* /*event*/)
+{
     const QString caption = text();
     const QFontMetrics metrics = fontMetrics();
     QRect area = contentsRect();

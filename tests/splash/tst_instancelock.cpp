@@ -22,7 +22,8 @@ class TestInstanceLock : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void secondHolderIsRefusedUntilTheFirstGoes() {
+    void secondHolderIsRefusedUntilTheFirstGoes()
+    {
         QTemporaryDir folder;
         auto first = std::make_unique<InstanceLock>(folder.path(), LockName);
         QVERIFY(!first->PrevInstance());
@@ -42,7 +43,8 @@ private Q_SLOTS:
         QVERIFY(!after.PrevInstance());
     }
 
-    void aLongRunningHolderKeepsItsLock() {
+    void aLongRunningHolderKeepsItsLock()
+    {
         QTemporaryDir folder;
         const InstanceLock first(folder.path(), LockName);
         QVERIFY(!first.PrevInstance());
@@ -56,7 +58,8 @@ private Q_SLOTS:
         QVERIFY(second.PrevInstance());
     }
 
-    void lockOfAKilledProcessIsTakenOverAtOnce() {
+    void lockOfAKilledProcessIsTakenOverAtOnce()
+    {
         QTemporaryDir folder;
         QProcess holder;
         holder.start(QCoreApplication::applicationFilePath(),
@@ -78,12 +81,14 @@ private Q_SLOTS:
         QVERIFY(!next.PrevInstance());
     }
 
-    void aFolderWithoutRoomForTheLockDoesNotKeepTheProgramFromStarting() {
+    void aFolderWithoutRoomForTheLockDoesNotKeepTheProgramFromStarting()
+    {
         const InstanceLock lock(QStringLiteral("/nonexistent-tarvik-folder/sub"), LockName);
         QVERIFY(!lock.PrevInstance());
     }
 
-    void runtimeFolderIsTheUsersOwn() {
+    void runtimeFolderIsTheUsersOwn()
+    {
         QTemporaryDir runtime;
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
         const InstanceLock lock(LockName);
@@ -94,7 +99,8 @@ private Q_SLOTS:
 };
 
 // Run with --hold-lock <folder> this program takes the lock, says so and waits to be killed.
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     if (argc == 3 && std::strcmp(argv[1], "--hold-lock") == 0) {
         QCoreApplication app(argc, argv);
         const InstanceLock lock(QString::fromLocal8Bit(argv[2]), LockName);

@@ -28,22 +28,26 @@
 
 namespace {
 
-QString iniPath() {
+QString iniPath()
+{
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Tarvik.ini");
 }
 
-void writeIni(const QByteArray& contents) {
+void writeIni(const QByteArray& contents)
+{
     QFile file(iniPath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(contents);
 }
 
-QByteArray readIni() {
+QByteArray readIni()
+{
     QFile file(iniPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray showSplashLine() {
+QByteArray showSplashLine()
+{
     for (const QByteArray& line : readIni().split('\n')) {
         if (line.trimmed().startsWith("ShowSplashScreen=")) {
             return line.trimmed();
@@ -52,7 +56,8 @@ QByteArray showSplashLine() {
     return {};
 }
 
-QPoint pixels(QPoint twips) {
+QPoint pixels(QPoint twips)
+{
     return {TwipsToPixelsX(twips.x()), TwipsToPixelsY(twips.y())};
 }
 
@@ -68,7 +73,8 @@ public:
     std::function<void()> duringMainLoad;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::Show) {
             if (qobject_cast<frmSplash*>(watched) != nullptr) {
                 ++splashShown;
@@ -80,7 +86,8 @@ protected:
     }
 };
 
-int mainWindowCount() {
+int mainWindowCount()
+{
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         count += qobject_cast<frmTarvik*>(widget) != nullptr ? 1 : 0;
@@ -91,7 +98,8 @@ int mainWindowCount() {
 // Starts the program as it always starts, up to the shown start-up splash. Tests act on it
 // before they let any event run, so that its real two-second timer cannot come first on a
 // slow machine.
-QPointer<frmSplash> startWithSplash() {
+QPointer<frmSplash> startWithSplash()
+{
     ShowStartupForm();
     if (!SplashFormLoaded() || !SplashForm().isVisible()) {
         return nullptr;
@@ -101,7 +109,8 @@ QPointer<frmSplash> startWithSplash() {
 
 // Starts the program with the splash switched off, so the main window is up, and leaves
 // the settings file as `contents` for the About command to read.
-bool startMainWindowThenWrite(const QByteArray& contents) {
+bool startMainWindowThenWrite(const QByteArray& contents)
+{
     writeIni("[Startup]\r\nShowSplashScreen=0\r\n");
     ShowStartupForm();
     if (!MainFormLoaded() || !QTest::qWaitForWindowActive(&MainForm(), 30000)) {
@@ -115,7 +124,8 @@ bool startMainWindowThenWrite(const QByteArray& contents) {
     return true;
 }
 
-QPointer<frmSplash> openAbout() {
+QPointer<frmSplash> openAbout()
+{
     MainForm().mnuAbout->trigger();
     if (!SplashFormLoaded()) {
         return nullptr;
@@ -137,7 +147,8 @@ class TestSplash : public QObject {
 private Q_SLOTS:
     void initTestCase() { Screen::setTwipsPerPixel(15.0f); }
 
-    void init() {
+    void init()
+    {
         basTarvik = TarvikState{};
         Program = ProgramState{};
         QFile::remove(iniPath());
@@ -145,7 +156,8 @@ private Q_SLOTS:
 
     void cleanup() { QFile::remove(iniPath()); }
 
-    void windowAsDesigned() {
+    void windowAsDesigned()
+    {
         const FormsScope forms;
         const QPointer<frmSplash> splash = startWithSplash();
         QVERIFY(splash);
@@ -164,7 +176,8 @@ private Q_SLOTS:
         QCOMPARE(basTarvik.ShowSplash, qint16(-1));
     }
 
-    void controlsAsDesigned_data() {
+    void controlsAsDesigned_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("twips"); // width and height 0: the label takes its text's size
         QTest::addColumn<QString>("text");
@@ -213,7 +226,8 @@ private Q_SLOTS:
             << false;
     }
 
-    void controlsAsDesigned() {
+    void controlsAsDesigned()
+    {
         QFETCH(QString, name);
         QFETCH(QRect, twips);
         QFETCH(QString, text);
@@ -270,7 +284,8 @@ private Q_SLOTS:
         QCOMPARE(control->focusPolicy() != Qt::NoFocus, name == QStringLiteral("chkShowSplash"));
     }
 
-    void stackingOrder() {
+    void stackingOrder()
+    {
         const FormsScope forms;
         const QPointer<frmSplash> splash = startWithSplash();
         QVERIFY(splash);
@@ -288,7 +303,8 @@ private Q_SLOTS:
         }
     }
 
-    void photograph() {
+    void photograph()
+    {
         QImageReader reader(QStringLiteral(":/splash.jpg"));
         QCOMPARE(reader.format(), QByteArray("jpeg"));
         const QImage picture = reader.read();
@@ -320,14 +336,16 @@ private Q_SLOTS:
                  "the photograph fills Image1");
     }
 
-    void featureLinesBeginBelowTheirLeadingBlanks_data() {
+    void featureLinesBeginBelowTheirLeadingBlanks_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::newRow("Label2") << QStringLiteral("Label2");
         QTest::newRow("Label3") << QStringLiteral("Label3");
         QTest::newRow("Label6") << QStringLiteral("Label6");
     }
 
-    void featureLinesBeginBelowTheirLeadingBlanks() {
+    void featureLinesBeginBelowTheirLeadingBlanks()
+    {
         QFETCH(QString, name);
         const FormsScope forms;
         const QPointer<frmSplash> splash = startWithSplash();
@@ -353,7 +371,8 @@ private Q_SLOTS:
                  "the words are not wrapped across the box");
     }
 
-    void clickAtStartup_data() {
+    void clickAtStartup_data()
+    {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QPoint>("twips"); // a point where the control lies on top
         QTest::addColumn<bool>("loadsMainWindow");
@@ -373,7 +392,8 @@ private Q_SLOTS:
         QTest::newRow("Label10") << QStringLiteral("Label10") << QPoint(6200, 620) << false;
     }
 
-    void clickAtStartup() {
+    void clickAtStartup()
+    {
         QFETCH(QString, control);
         QFETCH(QPoint, twips);
         QFETCH(bool, loadsMainWindow);
@@ -401,7 +421,8 @@ private Q_SLOTS:
         QVERIFY(!Program.Ended);
     }
 
-    void timerHandsOver() {
+    void timerHandsOver()
+    {
         const FormsScope forms;
         const QPointer<frmSplash> splash = startWithSplash();
         QVERIFY(splash);
@@ -413,7 +434,8 @@ private Q_SLOTS:
         QCOMPARE(showSplashLine(), QByteArray("ShowSplashScreen=1"));
     }
 
-    void eventDuringMainWindowLoad_data() {
+    void eventDuringMainWindowLoad_data()
+    {
         QTest::addColumn<bool>("loadByTick");
         QTest::addColumn<bool>("tickDuringLoad"); // otherwise a click on the photograph
         QTest::addColumn<bool>("splashOpenAfterwards");
@@ -423,7 +445,8 @@ private Q_SLOTS:
         QTest::newRow("tick during a load started by a tick") << true << true << true;
     }
 
-    void eventDuringMainWindowLoad() {
+    void eventDuringMainWindowLoad()
+    {
         QFETCH(bool, loadByTick);
         QFETCH(bool, tickDuringLoad);
         QFETCH(bool, splashOpenAfterwards);
@@ -461,7 +484,8 @@ private Q_SLOTS:
         QVERIFY(!Program.Ended);
     }
 
-    void keyPressAtStartup_data() {
+    void keyPressAtStartup_data()
+    {
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("closes");
 
@@ -474,7 +498,8 @@ private Q_SLOTS:
         QTest::newRow("Shift alone") << int(Qt::Key_Shift) << false;
     }
 
-    void keyPressAtStartup() {
+    void keyPressAtStartup()
+    {
         QFETCH(int, key);
         QFETCH(bool, closes);
 
@@ -494,7 +519,8 @@ private Q_SLOTS:
         }
     }
 
-    void focusLossAtStartup() {
+    void focusLossAtStartup()
+    {
         const FormsScope forms;
         const QPointer<frmSplash> splash = startWithSplash();
         QVERIFY(splash);
@@ -509,7 +535,8 @@ private Q_SLOTS:
         QVERIFY(Program.Ended);
     }
 
-    void switchedOffSplashIsNeverShown() {
+    void switchedOffSplashIsNeverShown()
+    {
         writeIni("[Startup]\r\nShowSplashScreen=0\r\n");
         const FormsScope forms;
         const WindowWatcher watcher;
@@ -523,7 +550,8 @@ private Q_SLOTS:
         QVERIFY(!Program.Ended);
     }
 
-    void secondInstanceIsRefused() {
+    void secondInstanceIsRefused()
+    {
         Program.PrevInstance = true;
         const FormsScope forms;
         const WindowWatcher watcher;
@@ -564,7 +592,8 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(iniPath()));
     }
 
-    void aboutBox_data() {
+    void aboutBox_data()
+    {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("ticked");
         QTest::addColumn<QByteArray>("written"); // after a click on the check box
@@ -579,7 +608,8 @@ private Q_SLOTS:
                                            << true << QByteArray("ShowSplashScreen=0");
     }
 
-    void aboutBox() {
+    void aboutBox()
+    {
         QFETCH(QByteArray, file);
         QFETCH(bool, ticked);
         QFETCH(QByteArray, written);
@@ -611,7 +641,8 @@ private Q_SLOTS:
         QVERIFY(!Program.Ended);
     }
 
-    void aboutBoxClosesWithoutSaving_data() {
+    void aboutBoxClosesWithoutSaving_data()
+    {
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("closes");
 
@@ -623,7 +654,8 @@ private Q_SLOTS:
         QTest::newRow("click on a credit line") << QStringLiteral("credit") << false;
     }
 
-    void aboutBoxClosesWithoutSaving() {
+    void aboutBoxClosesWithoutSaving()
+    {
         QFETCH(QString, action);
         QFETCH(bool, closes);
 
@@ -662,7 +694,8 @@ private Q_SLOTS:
         QVERIFY(!Program.Ended);
     }
 
-    void aboutBoxAgainAfterClosing() {
+    void aboutBoxAgainAfterClosing()
+    {
         const FormsScope forms;
         QVERIFY(startMainWindowThenWrite("[Startup]\r\nShowSplashScreen=0\r\n"));
         QPointer<frmSplash> about = openAbout();

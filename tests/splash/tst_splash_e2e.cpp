@@ -24,7 +24,8 @@ struct Window {
 };
 
 // The windows of one process that are mapped on the display.
-QList<Window> windowsOf(const QString& display, qint64 pid) {
+QList<Window> windowsOf(const QString& display, qint64 pid)
+{
     QList<Window> windows;
     const QByteArray ids = runOnDisplay(display, QStringLiteral("xdotool"),
                                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
@@ -63,7 +64,8 @@ QList<Window> windowsOf(const QString& display, qint64 pid) {
     return windows;
 }
 
-const Window* find(const QList<Window>& windows, const std::function<bool(const Window&)>& test) {
+const Window* find(const QList<Window>& windows, const std::function<bool(const Window&)>& test)
+{
     for (const Window& window : windows) {
         if (test(window)) {
             return &window;
@@ -72,15 +74,18 @@ const Window* find(const QList<Window>& windows, const std::function<bool(const 
     return nullptr;
 }
 
-bool isSplash(const Window& window) {
+bool isSplash(const Window& window)
+{
     return window.geometry.size() == CentredSplash.size();
 }
 
-bool isMain(const Window& window) {
+bool isMain(const Window& window)
+{
     return window.name == MainTitle;
 }
 
-bool isMessage(const Window& window) {
+bool isMessage(const Window& window)
+{
     return window.name == QStringLiteral("Information");
 }
 
@@ -93,7 +98,8 @@ struct Sightings {
 };
 
 bool watch(const QString& display, TarvikProcess& tarvik, Sightings& seen,
-           const std::function<bool(const QList<Window>&)>& done, int timeoutMs = Patience) {
+           const std::function<bool(const QList<Window>&)>& done, int timeoutMs = Patience)
+{
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
         const QList<Window> windows = windowsOf(display, tarvik.process().processId());
@@ -110,19 +116,22 @@ bool watch(const QString& display, TarvikProcess& tarvik, Sightings& seen,
     return false;
 }
 
-void sendKey(const QString& display, const QString& windowId, const QString& key) {
+void sendKey(const QString& display, const QString& windowId, const QString& key)
+{
     runOnDisplay(display, QStringLiteral("xdotool"),
                  {QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
     runOnDisplay(display, QStringLiteral("xdotool"), {QStringLiteral("key"), key});
 }
 
-QByteArray contentsOf(const QString& path) {
+QByteArray contentsOf(const QString& path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // For failure messages: how the process stands and what it said.
-QByteArray describe(TarvikProcess& tarvik) {
+QByteArray describe(TarvikProcess& tarvik)
+{
     QProcess& process = tarvik.process();
     QByteArray text = process.state() == QProcess::NotRunning
                           ? "ended with code " + QByteArray::number(process.exitCode())
@@ -131,7 +140,8 @@ QByteArray describe(TarvikProcess& tarvik) {
 }
 
 // A second start of the same program copy, by the same user, on the same display.
-void runAlongside(TarvikProcess& second, const TarvikProcess& first, const QString& display) {
+void runAlongside(TarvikProcess& second, const TarvikProcess& first, const QString& display)
+{
     second.environment().insert(QStringLiteral("DISPLAY"), display);
     second.environment().insert(QStringLiteral("XDG_RUNTIME_DIR"), first.folder());
     second.environment().insert(QStringLiteral("HOME"), first.folder());
@@ -146,14 +156,16 @@ class TestSplashEndToEnd : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
+    void init()
+    {
         m_xvfb = std::make_unique<XvfbServer>();
         QVERIFY2(m_xvfb->isRunning(), "Xvfb did not start");
     }
 
     void cleanup() { m_xvfb.reset(); }
 
-    void firstStartShowsSplashThenMainWindow() {
+    void firstStartShowsSplashThenMainWindow()
+    {
         TarvikProcess tarvik;
         tarvik.environment().insert(QStringLiteral("DISPLAY"), display());
         QVERIFY(tarvik.start());
@@ -172,7 +184,8 @@ private Q_SLOTS:
                     .contains("ShowSplashScreen=1"));
     }
 
-    void switchedOffSplashNeverAppears() {
+    void switchedOffSplashNeverAppears()
+    {
         TarvikProcess tarvik;
         tarvik.environment().insert(QStringLiteral("DISPLAY"), display());
         tarvik.writeSettings("[Startup]\r\nShowSplashScreen=0\r\n");
@@ -188,7 +201,8 @@ private Q_SLOTS:
         QVERIFY2(!seen.splash, "a splash window appeared");
     }
 
-    void secondStartIsRefused() {
+    void secondStartIsRefused()
+    {
         TarvikProcess first;
         first.environment().insert(QStringLiteral("DISPLAY"), display());
         first.writeSettings("[Startup]\r\nShowSplashScreen=0\r\n");
@@ -231,7 +245,8 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(ini).lastModified(), written);
     }
 
-    void keyPressOnStartupSplashEndsProgram() {
+    void keyPressOnStartupSplashEndsProgram()
+    {
         // The key must beat the splash's two-second timer; on a slow machine an attempt
         // may lose that race, which says nothing, so it is tried again.
         for (int attempt = 1; attempt <= 3; ++attempt) {
@@ -264,7 +279,8 @@ private Q_SLOTS:
         QFAIL("a key press never ended the program before its main window came up");
     }
 
-    void killedCopyDoesNotBlockTheNextStart() {
+    void killedCopyDoesNotBlockTheNextStart()
+    {
         TarvikProcess first;
         first.environment().insert(QStringLiteral("DISPLAY"), display());
         first.writeSettings("[Startup]\r\nShowSplashScreen=0\r\n");
