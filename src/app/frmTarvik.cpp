@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "app/WindowIcon.h"
 #include "app/basTarvik.h"
+#include "app/frmUserManual.h"
 #include "geometry/FitPage.h"
 #include "platform/Color.h"
 #include "platform/PictureBox.h"
@@ -12,6 +13,7 @@
 #include "platform/Twips.h"
 #include "render/DrawEverything.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -189,6 +191,7 @@ void frmTarvik::buildControls()
 void frmTarvik::wireEvents()
 {
     connect(mnuAbout, &QAction::triggered, this, [] { mnuAbout_Click(); });
+    connect(mnuUserManual, &QAction::triggered, this, [this] { ShowUserManual(*this); });
     for (qint16 i = 0; i < 3; ++i) {
         connect(optTarget[i], &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked) {
@@ -260,6 +263,12 @@ void frmTarvik::closeEvent(QCloseEvent* event)
 {
     SaveSettings(*this);
     event->accept();
+    // The program's other windows, such as the user manual, close with it.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) {
+            child->close();
+        }
+    }
     QCoreApplication::quit();
 }
 

@@ -2,7 +2,6 @@
 #include "TestBoxes.h"
 #include "app/basTarvik.h"
 #include "app/frmTarvik.h"
-#include "geometry/SpotLayouts.h"
 #include "platform/Screen.h"
 
 #include <QDir>
@@ -33,6 +32,9 @@ Run runTarvik(const QStringList& arguments, const QString& folder)
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("CUPS_SERVER"), folder + QStringLiteral("/no-cups.sock"));
     environment.insert(QStringLiteral("HOME"), folder);
+    // The locale's paper comes from LANG only when nothing overrides it (ctest sets LC_ALL).
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_PAPER"));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
@@ -41,18 +43,6 @@ Run runTarvik(const QStringList& arguments, const QString& folder)
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
-std::array<ExactBox, 6> layoutOnSheet(int spots, float width, float height)
-{
-    std::array<ExactBox, 6> boxes;
-    SpotBoxes pointers{};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        pointers[i] = &boxes[i];
-    }
-    basTarvik.PageScale = 1.0;
-    LayoutSpots(spots, FixedDestination(width, height, true), pointers);
-    return boxes;
 }
 
 } // namespace
@@ -140,7 +130,7 @@ private Q_SLOTS:
 
         const Printer printer = Printer::PdfFile(
             file, paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        const auto boxes = layoutOnSheet(spots, printer.Width(), printer.Height());
+        const auto boxes = LayoutOnSheet(spots, printer.Width(), printer.Height());
         for (int i = 0; i < spots; ++i) {
             const QStringList failures = CheckPrintedSpot(
                 page, dpi,

@@ -3,7 +3,6 @@
 #include "TestBoxes.h"
 #include "app/basTarvik.h"
 #include "app/frmTarvik.h"
-#include "geometry/SpotLayouts.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 
@@ -61,15 +60,7 @@ private Q_SLOTS:
         const QImage page = RenderPdfPage(files.first(), dpi);
         QVERIFY(!page.isNull());
 
-        std::array<ExactBox, 6> boxes;
-        SpotBoxes pointers{};
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            pointers[i] = &boxes[i];
-        }
-        const double kept = basTarvik.PageScale;
-        basTarvik.PageScale = 1.0;
-        LayoutSpots3(printer, pointers);
-        basTarvik.PageScale = kept;
+        const auto boxes = LayoutOnSheet(3, printer.Width(), printer.Height());
         for (int i = 0; i < 3; ++i) {
             const QStringList failures = CheckPrintedSpot(
                 page, dpi, {3, 1, boxes[i].left, boxes[i].top, boxes[i].width, boxes[i].height});

@@ -2,7 +2,6 @@
 #include "TestBoxes.h"
 #include "app/basTarvik.h"
 #include "app/frmTarvik.h"
-#include "geometry/SpotLayouts.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 
@@ -23,21 +22,6 @@ struct Message {
     QMessageBox::Icon icon;
     QString text;
 };
-
-// The spot boxes a page of this size gets from the layout, in printer twips.
-std::array<ExactBox, 6> layoutOnSheet(int spots, float width, float height)
-{
-    std::array<ExactBox, 6> boxes;
-    SpotBoxes pointers{};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        pointers[i] = &boxes[i];
-    }
-    const double kept = basTarvik.PageScale;
-    basTarvik.PageScale = 1.0;
-    LayoutSpots(spots, FixedDestination(width, height, true), pointers);
-    basTarvik.PageScale = kept;
-    return boxes;
-}
 
 } // namespace
 
@@ -106,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(qAbs(points.height() - sheet.height()) < 0.5);
 
         const Printer printer = window.CurrentPrinter();
-        const auto boxes = layoutOnSheet(spots, printer.Width(), printer.Height());
+        const auto boxes = LayoutOnSheet(spots, printer.Width(), printer.Height());
         for (int i = 0; i < spots; ++i) {
             const SpotCheck spot{targetType,   colorMode,      boxes[i].left,
                                  boxes[i].top, boxes[i].width, boxes[i].height};

@@ -1,7 +1,24 @@
 #include "TestBoxes.h"
 
+#include "app/basTarvik.h"
+#include "geometry/SpotLayouts.h"
+
 FixedDestination::FixedDestination(float width, float height, bool printer)
     : m_width(width)
     , m_height(height)
     , m_printer(printer)
 {}
+
+std::array<ExactBox, 6> LayoutOnSheet(int spots, float width, float height)
+{
+    std::array<ExactBox, 6> boxes;
+    SpotBoxes pointers{};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        pointers[i] = &boxes[i];
+    }
+    const double kept = basTarvik.PageScale;
+    basTarvik.PageScale = 1.0;
+    LayoutSpots(spots, FixedDestination(width, height, true), pointers);
+    basTarvik.PageScale = kept;
+    return boxes;
+}

@@ -2,6 +2,8 @@
 
 #include "platform/Box.h"
 
+#include <array>
+
 // A box that keeps exactly the values it is given, for geometry checks that must not
 // depend on pixel alignment.
 class ExactBox final : public Box {
@@ -36,3 +38,7 @@ private:
     float m_height;
     bool m_printer;
 };
+
+// The six spot boxes as the layout for `spots` spots places them on a printer sheet of
+// this size in twips, at paper scale.
+std::array<ExactBox, 6> LayoutOnSheet(int spots, float width, float height);

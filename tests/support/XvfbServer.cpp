@@ -5,12 +5,12 @@
 XvfbServer::XvfbServer(const QString& screenSize)
 {
     // -displayfd 1: the server picks a free display and writes its number to stdout.
-    // -noreset: by default the server resets whenever its last client goes, and refuses
-    // connections meanwhile; a test's programs come and go one after another.
     m_process.start(QStringLiteral("Xvfb"),
                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                      QStringLiteral("0"), screenSize, QStringLiteral("-dpi"), QStringLiteral("96"),
                      QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                     // No reset when the last client goes: the next program would find no
+                     // server while it resets.
                      QStringLiteral("-noreset")});
     if (!m_process.waitForStarted(30000)) {
         return;

@@ -1,0 +1,184 @@
+#include "app/frmUserManual.h"
+
+#include "app/WindowIcon.h"
+#include "platform/RichTextBox.h"
+#include "platform/Screen.h"
+#include "platform/Twips.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QTextCursor>
+#include <algorithm>
+
+namespace {
+
+const QString ManualFile = QStringLiteral("UserManual.rtf");
+
+// The client area as the window opens, in twips.
+constexpr double ClientWidth = 8955;
+constexpr double ClientHeight = 5385;
+
+// The box's margins to the client area: 100 twips left, top and right, 200 below.
+constexpr float Margin = 100.0f;
+constexpr float BottomMargin = 200.0f;
+
+// The indent, left and right, of every paragraph of the manual.
+constexpr float ParagraphIndent = 50.0f;
+
+QString quoted(const QString& text)
+{
+    return u'"' + text + u'"';
+}
+
+QString currentFolder()
+{
+    return quoted(QDir::toNativeSeparators(QDir::currentPath()));
+}
+
+} // namespace
+
+frmUserManual::frmUserManual(QWidget* owner)
+    : QWidget(owner, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmUserManual"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Tarvik User Manual"));
+    setWindowIcon(TargetIcon());
+    // A fixed single frame with a close button only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(TwipsToPixelsX(ClientWidth), TwipsToPixelsY(ClientHeight));
+
+    rtbUserManual = new RichTextBox(this);
+    rtbUserManual->setObjectName(QStringLiteral("rtbUserManual"));
+    // Its stored place, until the load steps place it.
+    rtbUserManual->setLeft(90);
+    rtbUserManual->setTop(90);
+    rtbUserManual->setWidth(8775);
+    rtbUserManual->setHeight(5175);
+}
+
+void frmUserManual::Form_Load()
+{
+    const RichTextLoadResult loaded = rtbUserManual->LoadFile(ManualFile);
+    if (loaded.outcome != RichTextLoadResult::Outcome::Loaded) {
+        showLoadProblem(loaded);
+    }
+    rtbUserManual->setSelStart(0);
+    rtbUserManual->setSelLength(rtbUserManual->TextLength());
+    rtbUserManual->setSelIndent(ParagraphIndent);
+    rtbUserManual->setSelRightIndent(ParagraphIndent);
+    rtbUserManual->setSelLength(0);
+    placeBox();
+}
+
+// Says what went wrong, naming the file and the folder it was looked for in. A manual
+// read in part shows as far as it could be read, with the notice where it stops.
+void frmUserManual::showLoadProblem(const RichTextLoadResult& result)
+{
+    using Outcome = RichTextLoadResult::Outcome;
+    const QString file = quoted(ManualFile);
+    const QString folder = currentFolder();
+    QString heading = QStringLiteral("The user manual cannot be shown.");
+    QString explanation;
+    switch (result.outcome) {
+    case Outcome::Loaded:
+        return;
+    case Outcome::Partial:
+        heading = QStringLiteral("The rest of the user manual cannot be shown.");
+        explanation = QStringLiteral("The file %1 in the folder %2 could not be read to its "
+                                     "end: %3.")
+                          .arg(file, folder, result.problem);
+        break;
+    case Outcome::Missing:
+        explanation = QStringLiteral("The file %1 was not found in the folder %2. Tarvik "
+                                     "looks for its manual in the folder it was started in; "
+                                     "start it from its own folder, where the manual is "
+                                     "installed beside the program.")
+                          .arg(file, folder);
+        break;
+    case Outcome::Unreadable:
+    case Outcome::TooLarge:
+        explanation = QStringLiteral("The file %1 in the folder %2 could not be read: %3.")
+                          .arg(file, folder, result.problem);
+        break;
+    case Outcome::NotRichText:
+        explanation = QStringLiteral("The file %1 in the folder %2 is not a rich-text file.")
+                          .arg(file, folder);
+        break;
+    }
+
+    QTextCursor cursor(rtbUserManual->document());
+    cursor.movePosition(QTextCursor::End);
+    if (result.outcome == Outcome::Partial) {
+        // Paragraphs of their own, in plain formatting, after the last one read.
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    }
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(heading, bold);
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText(explanation);
+}
+
+float frmUserManual::ScaleWidth() const
+{
+    return static_cast<float>(width()) * Screen::TwipsPerPixelX();
+}
+
+float frmUserManual::ScaleHeight() const
+{
+    return static_cast<float>(height()) * Screen::TwipsPerPixelY();
+}
+
+void frmUserManual::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmUserManual::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        Form_Resize();
+    }
+}
+
+void frmUserManual::Form_Resize()
+{
+    if ((windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
+        placeBox();
+    }
+}
+
+void frmUserManual::placeBox()
+{
+    rtbUserManual->setTop(Margin);
+    rtbUserManual->setLeft(Margin);
+    // A client area too small for the margins gives an empty box, never a negative one.
+    rtbUserManual->setWidth(std::max(0.0f, ScaleWidth() - 2 * Margin));
+    rtbUserManual->setHeight(std::max(0.0f, ScaleHeight() - Margin - BottomMargin));
+}
+
+frmUserManual& ShowUserManual(QWidget& mainWindow)
+{
+    for (frmUserManual* open :
+         mainWindow.findChildren<frmUserManual*>(Qt::FindDirectChildrenOnly)) {
+        // A closed window is hidden while it waits for its deletion.
+        if (open->isVisible()) {
+            open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
+            open->show();
+            open->raise();
+            open->activateWindow();
+            return *open;
+        }
+    }
+    // Owned by the main window, and deleted when the user closes it.
+    auto* window = new frmUserManual(&mainWindow);
+    window->Form_Load();
+    window->show();
+    return *window;
+}

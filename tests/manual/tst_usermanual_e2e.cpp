@@ -1,0 +1,138 @@
+#include "TarvikProcess.h"
+#include "XWindows.h"
+#include "XvfbServer.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QThread>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString MainWindowName = u" Tarvik - Print Preview"_s;
+const QString ManualWindowName = u"Tarvik User Manual"_s;
+// The manual's headings are dark green.
+constexpr QRgb HeadingColor = qRgb(0, 96, 0);
+
+} // namespace
+
+// The real program on a real X server without a window manager (96 dots per inch: 15
+// twips per pixel), started from its own folder with its manual beside it, and driven
+// from the keyboard as a user would.
+class TestUserManualEndToEnd final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void helpUserManualOpensTheManualOnce();
+
+private:
+    void key(const QString& keys);
+    // Help > User Manual: Alt+H, and once the menu shows, U; returns when it has closed.
+    void userManualCommand(quint32 mainWindow);
+    QStringList windowNames() const;
+
+    std::unique_ptr<XvfbServer> m_xvfb;
+};
+
+void TestUserManualEndToEnd::init()
+{
+    m_xvfb = std::make_unique<XvfbServer>();
+    QVERIFY2(m_xvfb->isRunning(), "Xvfb did not start");
+}
+
+void TestUserManualEndToEnd::cleanup()
+{
+    m_xvfb.reset();
+}
+
+void TestUserManualEndToEnd::key(const QString& keys)
+{
+    runOnDisplay(m_xvfb->display(), u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, keys});
+}
+
+QStringList TestUserManualEndToEnd::windowNames() const
+{
+    QStringList names;
+    for (const quint32 window : MappedTopLevelWindows(m_xvfb->display())) {
+        names += QString::fromUtf8(runOnDisplay(m_xvfb->display(), u"xdotool"_s,
+                                                {u"getwindowname"_s, QString::number(window)})
+                                       .trimmed());
+    }
+    return names;
+}
+
+void TestUserManualEndToEnd::userManualCommand(quint32 mainWindow)
+{
+    const QList<quint32> before = MappedTopLevelWindows(m_xvfb->display());
+    const auto menuWindow = [&]() -> quint32 {
+        for (const quint32 window : MappedTopLevelWindows(m_xvfb->display())) {
+            if (!before.contains(window)) {
+                return window;
+            }
+        }
+        return 0;
+    };
+    quint32 menu = 0;
+    // On a loaded machine the first Alt+H may come before the window takes the focus.
+    for (int attempt = 0; attempt < 3 && menu == 0; ++attempt) {
+        runOnDisplay(m_xvfb->display(), u"xdotool"_s,
+                     {u"windowfocus"_s, u"--sync"_s, QString::number(mainWindow)});
+        key(u"alt+h"_s);
+        const QDeadlineTimer deadline(10000);
+        while (menu == 0 && !deadline.hasExpired()) {
+            QThread::msleep(100);
+            menu = menuWindow();
+        }
+    }
+    QVERIFY2(menu != 0, "the Help menu did not open");
+    key(u"u"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(!MappedTopLevelWindows(m_xvfb->display()).contains(menu), 30000);
+}
+
+void TestUserManualEndToEnd::helpUserManualOpensTheManualOnce()
+{
+    TarvikProcess tarvik;
+    QVERIFY(QFile::copy(QStringLiteral(TARVIK_BUILD_DIR "/UserManual.rtf"),
+                        QDir(tarvik.folder()).filePath(u"UserManual.rtf"_s)));
+    tarvik.writeSettings("[Startup]\r\nShowSplashScreen=0\r\n");
+    tarvik.environment().insert(u"DISPLAY"_s, m_xvfb->display());
+    // A spooler socket that does not exist: no printer, so nothing waits for one.
+    tarvik.environment().insert(u"CUPS_SERVER"_s, tarvik.folder() + u"/no-cups.sock"_s);
+    QVERIFY(tarvik.start());
+    const quint32 mainWindow = tarvik.waitForWindow(MainWindowName).toUInt();
+    QVERIFY2(mainWindow != 0, "the main window did not appear");
+
+    userManualCommand(mainWindow);
+    const quint32 manual = tarvik.waitForWindow(u'^' + ManualWindowName + u'$').toUInt();
+    QVERIFY2(manual != 0, "Help > User Manual showed no manual window");
+    // The client area of 8955 x 5385 twips.
+    const QByteArray geometry = runOnDisplay(m_xvfb->display(), u"xdotool"_s,
+                                             {u"getwindowgeometry"_s, QString::number(manual)});
+    QVERIFY2(geometry.contains("Geometry: 597x359"), geometry.constData());
+    // The manual itself shows: its title and headings are drawn.
+    QTRY_VERIFY_WITH_TIMEOUT(!findColorBlock(grabScreen(m_xvfb->display()), HeadingColor).isEmpty(),
+                             30000);
+
+    // The command again: the open window comes forward, no second one opens.
+    userManualCommand(mainWindow);
+    QTest::qWait(1000);
+    QCOMPARE(windowNames().count(ManualWindowName), 1);
+
+    // Closing the main window ends the program, the manual with it.
+    QVERIFY(RequestClose(m_xvfb->display(), mainWindow));
+    QVERIFY2(tarvik.process().waitForFinished(60000), "the program did not end when closed");
+    QCOMPARE(tarvik.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tarvik.process().exitCode(), 0);
+    QVERIFY(!windowNames().contains(ManualWindowName));
+}
+
+QTEST_GUILESS_MAIN(TestUserManualEndToEnd)
+#include "tst_usermanual_e2e.moc"
