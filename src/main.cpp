@@ -1,7 +1,8 @@
 #include "app/CommandLine.h"
-#include "app/Settings.h"
-#include "app/frmTarvik.h"
+#include "app/Forms.h"
+#include "app/Program.h"
 #include "platform/Display.h"
+#include "platform/InstanceLock.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -20,10 +21,13 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvik"));
     QApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION_STRING));
-    // The main window's load needs the settings path and the splash setting.
-    InitSettingsPath();
-    LoadSplashSetting();
-    frmTarvik window;
-    window.Form_Load();
-    return QApplication::exec();
+    // The windows end the program themselves: the main window when it closes, the
+    // start-up splash when it closes before the main window is there.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const InstanceLock instance(QStringLiteral("Tarvik"));
+    Program.PrevInstance = instance.PrevInstance();
+    const FormsScope forms;
+    ShowStartupForm();
+    return Program.Ended ? 0 : QApplication::exec();
 }

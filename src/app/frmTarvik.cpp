@@ -1,5 +1,7 @@
 #include "app/frmTarvik.h"
 
+#include "app/AboutCommand.h"
+#include "app/Forms.h"
 #include "app/Settings.h"
 #include "app/WindowIcon.h"
 #include "app/basTarvik.h"
@@ -188,6 +190,7 @@ void frmTarvik::buildControls()
 
 void frmTarvik::wireEvents()
 {
+    connect(mnuAbout, &QAction::triggered, this, [] { mnuAbout_Click(); });
     connect(mnuUserManual, &QAction::triggered, this, [this] { ShowUserManual(*this); });
     for (qint16 i = 0; i < 3; ++i) {
         connect(optTarget[i], &QRadioButton::toggled, this, [this, i](bool checked) {
@@ -241,6 +244,7 @@ void frmTarvik::Form_Load()
     optLayout[0]->setChecked(true);
     show();
     QCoreApplication::processEvents();
+    UnloadSplash();
 }
 
 void frmTarvik::CreateControlArrays()

@@ -1,0 +1,85 @@
+#include "app/Forms.h"
+
+#include "app/Program.h"
+#include "app/frmSplash.h"
+#include "app/frmTarvik.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<frmTarvik>& mainForm()
+{
+    static std::unique_ptr<frmTarvik> form;
+    return form;
+}
+
+std::unique_ptr<frmSplash>& splashForm()
+{
+    static std::unique_ptr<frmSplash> form;
+    return form;
+}
+
+} // namespace
+
+frmTarvik& MainForm()
+{
+    std::unique_ptr<frmTarvik>& form = mainForm();
+    if (!form) {
+        form = std::make_unique<frmTarvik>();
+        form->Form_Load();
+    }
+    return *form;
+}
+
+bool MainFormLoaded()
+{
+    return mainForm() != nullptr;
+}
+
+frmSplash& SplashForm()
+{
+    std::unique_ptr<frmSplash>& form = splashForm();
+    if (form) {
+        return *form;
+    }
+    form = std::make_unique<frmSplash>();
+    frmSplash& loading = *form;
+    loading.Form_Load();
+    return loading;
+}
+
+bool SplashFormLoaded()
+{
+    return splashForm() != nullptr;
+}
+
+void UnloadSplash()
+{
+    std::unique_ptr<frmSplash> form = std::move(splashForm());
+    if (!form) {
+        return;
+    }
+    frmSplash::Unload(std::move(form));
+    if (!MainFormLoaded()) {
+        EndProgram();
+    }
+}
+
+void ShowStartupForm()
+{
+    frmSplash& splash = SplashForm();
+    if (!Program.Ended && SplashFormLoaded()) {
+        splash.Show();
+    }
+}
+
+FormsScope::~FormsScope()
+{
+    splashForm().reset();
+    mainForm().reset();
+    // Unloaded splash forms wait for the event loop to destroy them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

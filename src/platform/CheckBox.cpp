@@ -1,0 +1,10 @@
+#include "platform/CheckBox.h"
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent)
+    : QCheckBox(caption, parent)
+{}
+
+bool CheckBox::hitButton(const QPoint& position) const
+{
+    return rect().contains(position);
+}

@@ -1,0 +1,319 @@
+#include "TarvikProcess.h"
+#include "XvfbServer.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+// The splash window is 8940 x 6210 twips: 596 x 414 pixels at 96 dots per inch. Centred
+// on the 1280 x 1024 screen it stands at (342, 305).
+const QRect CentredSplash(342, 305, 596, 414);
+const QString MainTitle = QStringLiteral(" Tarvik - Print Preview");
+constexpr int Patience = 90000;
+
+struct Window {
+    QString id;
+    QString name;
+    QRect geometry;
+};
+
+// The windows of one process that are mapped on the display.
+QList<Window> windowsOf(const QString& display, qint64 pid)
+{
+    QList<Window> windows;
+    const QByteArray ids = runOnDisplay(display, QStringLiteral("xdotool"),
+                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--pid"), QString::number(pid)});
+    static const QRegularExpression header(QStringLiteral("Window id: (\\S+) \"(.*)\""));
+    static const QRegularExpression field(QStringLiteral("^\\s*([A-Za-z -]+):\\s+(-?\\d+)"),
+                                          QRegularExpression::MultilineOption);
+    for (const QByteArray& id : ids.trimmed().split('\n')) {
+        if (id.isEmpty()) {
+            continue;
+        }
+        const QString info = QString::fromUtf8(runOnDisplay(
+            display, QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(id)}));
+        if (!info.contains(QStringLiteral("IsViewable"))) {
+            continue;
+        }
+        Window window{QString::fromLatin1(id), header.match(info).captured(2), {}};
+        int x = 0, y = 0, width = 0, height = 0;
+        for (auto it = field.globalMatch(info); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const QString key = match.captured(1).trimmed();
+            const int value = match.captured(2).toInt();
+            if (key == QStringLiteral("Absolute upper-left X")) {
+                x = value;
+            } else if (key == QStringLiteral("Absolute upper-left Y")) {
+                y = value;
+            } else if (key == QStringLiteral("Width")) {
+                width = value;
+            } else if (key == QStringLiteral("Height")) {
+                height = value;
+            }
+        }
+        window.geometry = QRect(x, y, width, height);
+        windows.append(window);
+    }
+    return windows;
+}
+
+const Window* find(const QList<Window>& windows, const std::function<bool(const Window&)>& test)
+{
+    for (const Window& window : windows) {
+        if (test(window)) {
+            return &window;
+        }
+    }
+    return nullptr;
+}
+
+bool isSplash(const Window& window)
+{
+    return window.geometry.size() == CentredSplash.size();
+}
+
+bool isMain(const Window& window)
+{
+    return window.name == MainTitle;
+}
+
+bool isMessage(const Window& window)
+{
+    return window.name == QStringLiteral("Information");
+}
+
+// Watches one process's windows until `done` says so or time runs out; remembers whether
+// a splash window was ever seen and where.
+struct Sightings {
+    bool splash = false;
+    QRect splashGeometry;
+    bool main = false;
+};
+
+bool watch(const QString& display, TarvikProcess& tarvik, Sightings& seen,
+           const std::function<bool(const QList<Window>&)>& done, int timeoutMs = Patience)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        const QList<Window> windows = windowsOf(display, tarvik.process().processId());
+        if (const Window* splash = find(windows, isSplash)) {
+            seen.splash = true;
+            seen.splashGeometry = splash->geometry;
+        }
+        seen.main = seen.main || find(windows, isMain) != nullptr;
+        if (done(windows)) {
+            return true;
+        }
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+void sendKey(const QString& display, const QString& windowId, const QString& key)
+{
+    runOnDisplay(display, QStringLiteral("xdotool"),
+                 {QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
+    runOnDisplay(display, QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// For failure messages: how the process stands and what it said.
+QByteArray describe(TarvikProcess& tarvik)
+{
+    QProcess& process = tarvik.process();
+    QByteArray text = process.state() == QProcess::NotRunning
+                          ? "ended with code " + QByteArray::number(process.exitCode())
+                          : QByteArray("running");
+    return text + "; said: " + process.readAllStandardError().right(2000);
+}
+
+// A second start of the same program copy, by the same user, on the same display.
+void runAlongside(TarvikProcess& second, const TarvikProcess& first, const QString& display)
+{
+    second.environment().insert(QStringLiteral("DISPLAY"), display);
+    second.environment().insert(QStringLiteral("XDG_RUNTIME_DIR"), first.folder());
+    second.environment().insert(QStringLiteral("HOME"), first.folder());
+    second.process().setProgram(first.folder() + QStringLiteral("/tarvik"));
+    second.process().setWorkingDirectory(first.folder());
+}
+
+} // namespace
+
+// The real program in a real X server: the start-up splash and the one-copy rule.
+class TestSplashEndToEnd : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_xvfb = std::make_unique<XvfbServer>();
+        QVERIFY2(m_xvfb->isRunning(), "Xvfb did not start");
+    }
+
+    void cleanup() { m_xvfb.reset(); }
+
+    void firstStartShowsSplashThenMainWindow()
+    {
+        TarvikProcess tarvik;
+        tarvik.environment().insert(QStringLiteral("DISPLAY"), display());
+        QVERIFY(tarvik.start());
+        Sightings seen;
+        QVERIFY2(
+            watch(display(), tarvik, seen,
+                  [](const QList<Window>& windows) { return find(windows, isMain) != nullptr; }),
+            QByteArray("the main window did not appear: " + describe(tarvik)).constData());
+        QVERIFY2(seen.splash, "no splash window before the main window");
+        QCOMPARE(seen.splashGeometry, CentredSplash);
+        QVERIFY2(
+            watch(display(), tarvik, seen,
+                  [](const QList<Window>& windows) { return find(windows, isSplash) == nullptr; }),
+            "the splash stayed after the main window came up");
+        QVERIFY(contentsOf(tarvik.folder() + QStringLiteral("/Tarvik.ini"))
+                    .contains("ShowSplashScreen=1"));
+    }
+
+    void switchedOffSplashNeverAppears()
+    {
+        TarvikProcess tarvik;
+        tarvik.environment().insert(QStringLiteral("DISPLAY"), display());
+        tarvik.writeSettings("[Startup]\r\nShowSplashScreen=0\r\n");
+        QVERIFY(tarvik.start());
+        Sightings seen;
+        QVERIFY2(
+            watch(display(), tarvik, seen,
+                  [](const QList<Window>& windows) { return find(windows, isMain) != nullptr; }),
+            QByteArray("the main window did not appear: " + describe(tarvik)).constData());
+        // A while longer, in case a splash came late.
+        watch(
+            display(), tarvik, seen, [](const QList<Window>&) { return false; }, 1500);
+        QVERIFY2(!seen.splash, "a splash window appeared");
+    }
+
+    void secondStartIsRefused()
+    {
+        TarvikProcess first;
+        first.environment().insert(QStringLiteral("DISPLAY"), display());
+        first.writeSettings("[Startup]\r\nShowSplashScreen=0\r\n");
+        QVERIFY(first.start());
+        Sightings firstSeen;
+        QVERIFY2(
+            watch(display(), first, firstSeen,
+                  [](const QList<Window>& windows) { return find(windows, isMain) != nullptr; }),
+            QByteArray("the main window did not appear: " + describe(first)).constData());
+        const QString ini = first.folder() + QStringLiteral("/Tarvik.ini");
+        const QByteArray settings = contentsOf(ini);
+        const QDateTime written = QFileInfo(ini).lastModified();
+        QVERIFY(settings.contains("ShowSplashScreen=0"));
+
+        TarvikProcess second;
+        runAlongside(second, first, display());
+        QVERIFY(second.start());
+        Sightings secondSeen;
+        QString messageId;
+        QVERIFY2(watch(display(), second, secondSeen,
+                       [&messageId](const QList<Window>& windows) {
+                           const Window* message = find(windows, isMessage);
+                           messageId = message != nullptr ? message->id : QString();
+                           return message != nullptr;
+                       }),
+                 QByteArray("no message from the second start: " + describe(second)).constData());
+        QVERIFY(!secondSeen.main);
+        QVERIFY(!secondSeen.splash);
+
+        sendKey(display(), messageId, QStringLiteral("Return"));
+        QVERIFY2(second.process().waitForFinished(Patience), "the second start did not end");
+        QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process().exitCode(), 0);
+        QVERIFY(!secondSeen.main);
+
+        // The first copy runs on as it was, and nothing was written.
+        QCOMPARE(first.process().state(), QProcess::Running);
+        QVERIFY(find(windowsOf(display(), first.process().processId()), isMain) != nullptr);
+        QCOMPARE(contentsOf(ini), settings);
+        QCOMPARE(QFileInfo(ini).lastModified(), written);
+    }
+
+    void keyPressOnStartupSplashEndsProgram()
+    {
+        // The key must beat the splash's two-second timer; on a slow machine an attempt
+        // may lose that race, which says nothing, so it is tried again.
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            TarvikProcess tarvik;
+            tarvik.environment().insert(QStringLiteral("DISPLAY"), display());
+            QVERIFY(tarvik.start());
+            Sightings seen;
+            QString splashId;
+            QVERIFY2(watch(display(), tarvik, seen,
+                           [&splashId](const QList<Window>& windows) {
+                               const Window* splash = find(windows, isSplash);
+                               splashId = splash != nullptr ? splash->id : QString();
+                               return splash != nullptr;
+                           }),
+                     QByteArray("no splash window: " + describe(tarvik)).constData());
+            sendKey(display(), splashId, QStringLiteral("a"));
+            watch(display(), tarvik, seen, [&tarvik, &seen](const QList<Window>&) {
+                return seen.main || tarvik.process().state() == QProcess::NotRunning;
+            });
+            if (seen.main) {
+                qInfo("attempt %d: the timer fired before the key press arrived", attempt);
+                continue;
+            }
+            QCOMPARE(tarvik.process().state(), QProcess::NotRunning);
+            QCOMPARE(tarvik.process().exitStatus(), QProcess::NormalExit);
+            QCOMPARE(tarvik.process().exitCode(), 0);
+            QVERIFY(!QFile::exists(tarvik.folder() + QStringLiteral("/Tarvik.ini")));
+            return;
+        }
+        QFAIL("a key press never ended the program before its main window came up");
+    }
+
+    void killedCopyDoesNotBlockTheNextStart()
+    {
+        TarvikProcess first;
+        first.environment().insert(QStringLiteral("DISPLAY"), display());
+        first.writeSettings("[Startup]\r\nShowSplashScreen=0\r\n");
+        QVERIFY(first.start());
+        Sightings firstSeen;
+        QVERIFY2(
+            watch(display(), first, firstSeen,
+                  [](const QList<Window>& windows) { return find(windows, isMain) != nullptr; }),
+            QByteArray("the main window did not appear: " + describe(first)).constData());
+        first.process().kill(); // SIGKILL: the lock file stays behind
+        QVERIFY(first.process().waitForFinished(Patience));
+        QVERIFY(QFile::exists(first.folder() + QStringLiteral("/Tarvik.lock")));
+
+        TarvikProcess next;
+        runAlongside(next, first, display());
+        QVERIFY(next.start());
+        Sightings seen;
+        bool refused = false;
+        QVERIFY2(watch(display(), next, seen,
+                       [&refused](const QList<Window>& windows) {
+                           refused = find(windows, isMessage) != nullptr;
+                           return refused || find(windows, isMain) != nullptr;
+                       }),
+                 QByteArray("the next start showed no window: " + describe(next)).constData());
+        QVERIFY2(!refused, "the next start was refused");
+        QCOMPARE(next.process().state(), QProcess::Running);
+    }
+
+private:
+    QString display() const { return m_xvfb->display(); }
+
+    std::unique_ptr<XvfbServer> m_xvfb;
+};
+
+QTEST_GUILESS_MAIN(TestSplashEndToEnd)
+#include "tst_splash_e2e.moc"
