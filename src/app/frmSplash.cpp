@@ -6,6 +6,7 @@
 #include "app/basTarvik.h"
 #include "platform/CheckBox.h"
 #include "platform/Color.h"
+#include "platform/ControlLook.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "platform/WordWrapLabel.h"
@@ -36,22 +37,6 @@ constexpr double ClientHeight = 6210;
 
 constexpr int TimerInterval = 2000;
 
-void setBackground(QWidget* widget, Color color)
-{
-    // Buttons paint their background in the Button role, other widgets in Window.
-    QPalette palette = widget->palette();
-    palette.setColor(widget->backgroundRole(), toQColor(color));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void setTextColor(QWidget* widget, Color color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, toQColor(color));
-    widget->setPalette(palette);
-}
-
 QFont arial(qreal points, bool italic = false)
 {
     QFont font(QStringLiteral("Arial"));
@@ -79,7 +64,7 @@ QLabel* makeSizedLabel(QWidget* parent, const QString& objectName, const QString
                        double top, Color color, const QFont& font)
 {
     QLabel* label = makeLabel(parent, objectName, text, left, top, 0, 0);
-    setTextColor(label, color);
+    SetForeColor(label, color);
     label->setFont(font);
     label->adjustSize();
     return label;
@@ -93,7 +78,7 @@ QLabel* makeFeatureLine(QWidget* parent, const QString& objectName, const QStrin
     label->setObjectName(objectName);
     label->setText(text);
     label->setGeometry(TwipsToPixels(7740, top, 1035, height));
-    setBackground(label, Green);
+    SetBackColor(label, Green);
     return label;
 }
 
@@ -134,7 +119,7 @@ frmSplash::frmSplash()
     // no task bar button.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFixedSize(TwipsToPixelsX(ClientWidth), TwipsToPixelsY(ClientHeight));
-    setBackground(this, Black);
+    SetBackColor(this, Black);
     // The feature lines and the check box were laid out for a small dialog font: the
     // platform's family at 8 pt, as the main window uses.
     QFont dialogFont = font();
@@ -158,14 +143,14 @@ void frmSplash::buildControls()
     // Created from the bottom up: the green column lies beneath the photograph, the other
     // labels above it, the check box above them all.
     Label5 = makeLabel(this, QStringLiteral("Label5"), QString(), 7680, 180, 1095, 5355);
-    setBackground(Label5, Green);
+    SetBackColor(Label5, Green);
 
     Image1 = makeLabel(this, QStringLiteral("Image1"), QString(), 180, 180, 7530, 5640);
     Image1->setPixmap(QPixmap(QStringLiteral(":/splash.jpg")));
     Image1->setScaledContents(true);
 
     Label4 = makeLabel(this, QStringLiteral("Label4"), QString(), 180, 5520, 8595, 495);
-    setBackground(Label4, Green);
+    SetBackColor(Label4, Green);
 
     Label2 = makeFeatureLine(this, QStringLiteral("Label2"),
                              QString(17, u' ') +
@@ -200,7 +185,7 @@ void frmSplash::buildControls()
         new CheckBox(QStringLiteral("Show this splash screen on program startup"), this);
     chkShowSplash->setObjectName(QStringLiteral("chkShowSplash"));
     chkShowSplash->setGeometry(TwipsToPixels(720, 5520, 8055, 495));
-    setBackground(chkShowSplash, Green);
+    SetBackColor(chkShowSplash, Green);
     chkShowSplash->hide();
 }
 

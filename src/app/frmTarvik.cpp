@@ -8,6 +8,7 @@
 #include "app/frmUserManual.h"
 #include "geometry/FitPage.h"
 #include "platform/Color.h"
+#include "platform/ControlLook.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
@@ -35,15 +36,6 @@ constexpr Color White = 0x00FFFFFF;
 constexpr double ClientWidth = 6210;
 constexpr double ClientHeight = 5610;
 
-void setBackground(QWidget* widget, Color color)
-{
-    // Buttons paint their background in the Button role, other widgets in Window.
-    QPalette palette = widget->palette();
-    palette.setColor(widget->backgroundRole(), toQColor(color));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 void place(QWidget* widget, double left, double top, double width, double height)
 {
     widget->setGeometry(TwipsToPixels(left, top, width, height));
@@ -54,7 +46,7 @@ QGroupBox* makeFrame(QWidget* parent, const QString& objectName, const QString& 
 {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(objectName);
-    setBackground(frame, Green);
+    SetBackColor(frame, Green);
     place(frame, left, top, width, height);
     return frame;
 }
@@ -64,7 +56,7 @@ QRadioButton* makeOption(QGroupBox* frame, const QString& objectName, const QStr
 {
     auto* option = new QRadioButton(caption, frame);
     option->setObjectName(objectName);
-    setBackground(option, Green);
+    SetBackColor(option, Green);
     place(option, left, top, width, height);
     return option;
 }
@@ -110,13 +102,13 @@ void frmTarvik::buildControls()
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setFixedSize(TwipsToPixelsX(ClientWidth), TwipsToPixelsY(ClientHeight));
-    setBackground(m_client, Gray);
+    SetBackColor(m_client, Gray);
     setCentralWidget(m_client);
 
     // Created first, so it lies beneath the frames: a plain green strip behind them.
     lblBackground = new QLabel(m_client);
     lblBackground->setObjectName(QStringLiteral("lblBackground"));
-    setBackground(lblBackground, Green);
+    SetBackColor(lblBackground, Green);
     place(lblBackground, 0, 0, 1515, 5535);
 
     pbPage = new PictureBox(White, m_client);
