@@ -60,3 +60,19 @@ QString SubmitToCupsQueue(const QString& queue, const QString& pdfFile, const QS
     cupsFreeOptions(optionCount, options);
     return job > 0 ? QString() : lastCupsError();
 }
+
+bool CupsQueuePrintsLandscape(const QString& queue)
+{
+    cups_dest_t* destination =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), nullptr);
+    if (destination == nullptr) {
+        return false;
+    }
+    // IPP orientation-requested: 4 landscape, 5 reverse landscape.
+    const char* orientation =
+        cupsGetOption("orientation-requested", destination->num_options, destination->options);
+    const bool landscape = orientation != nullptr &&
+                           (qstrcmp(orientation, "4") == 0 || qstrcmp(orientation, "5") == 0);
+    cupsFreeDests(1, destination);
+    return landscape;
+}

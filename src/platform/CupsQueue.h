@@ -7,3 +7,6 @@
 // Returns an empty string when the spooler took the job, else its reason in words.
 QString SubmitToCupsQueue(const QString& queue, const QString& pdfFile, const QString& title,
                           const QPageSize& paper);
+
+// Whether the queue is set to print across the paper (landscape) by default.
+bool CupsQueuePrintsLandscape(const QString& queue);

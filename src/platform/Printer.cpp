@@ -73,7 +73,11 @@ Printer Printer::SystemDefault()
     if (!paper.isValid()) {
         paper = LocalePaper();
     }
-    return Printer(Kind::System, info.printerName(), paper, QPageLayout::Portrait, {});
+    // Nor its orientation.
+    const QPageLayout::Orientation orientation = CupsQueuePrintsLandscape(info.printerName())
+                                                     ? QPageLayout::Landscape
+                                                     : QPageLayout::Portrait;
+    return Printer(Kind::System, info.printerName(), paper, orientation, {});
 }
 
 Printer Printer::PdfFile(const QString& fileName, const QPageSize& pageSize,

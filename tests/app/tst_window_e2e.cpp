@@ -28,6 +28,10 @@ private Q_SLOTS:
         // (120.2, 9.35); the A4 page 251.2 x 355.3 at (131.9, 9.35).
         QTest::newRow("CUPS printer with Letter")
             << QStringLiteral("cups") << QStringLiteral("de_DE.UTF-8") << QRect(120, 9, 275, 355);
+        // Across the paper: 297.35 x 229.77 pixels at (108.8, 72.1).
+        QTest::newRow("CUPS printer with Letter, landscape")
+            << QStringLiteral("cups-landscape") << QStringLiteral("de_DE.UTF-8")
+            << QRect(109, 72, 297, 230);
         QTest::newRow("no printer, US locale")
             << QStringLiteral("none") << QStringLiteral("en_US.UTF-8") << QRect(120, 9, 275, 355);
         QTest::newRow("no printer, German locale")
@@ -44,8 +48,9 @@ private Q_SLOTS:
         QVERIFY2(xvfb.isRunning(), "Xvfb did not start");
         std::unique_ptr<CupsSandbox> cups;
         TarvikProcess tarvik;
-        if (printer == QStringLiteral("cups")) {
-            cups = std::make_unique<CupsSandbox>(QStringLiteral("Letter"));
+        if (printer.startsWith(QStringLiteral("cups"))) {
+            cups = std::make_unique<CupsSandbox>(QStringLiteral("Letter"),
+                                                 printer.endsWith(QStringLiteral("landscape")));
             QVERIFY2(cups->isRunning(), qPrintable(cups->error()));
             tarvik.environment().insert(QStringLiteral("CUPS_SERVER"), cups->serverSocket());
         } else {

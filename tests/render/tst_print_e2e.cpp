@@ -4,6 +4,11 @@
 #include "XvfbServer.h"
 
 #include <QTest>
+#include <QTransform>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(SpotCheck)
 
 // The real program under a real X server, its Print button pressed with the mouse,
 // printing through a real CUPS spooler to a cups-pdf queue with Letter paper.
@@ -11,11 +16,22 @@ class TestPrintEndToEnd : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void printButtonPrintsThePreviewedPage_data()
+    {
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<SpotCheck>("spot");
+        // One Vegas 3-spot spot in colour, in the one-spot box of a Letter sheet.
+        QTest::newRow("Letter") << false << SpotCheck{1, 1, 720, 720, 10800, 14400};
+        QTest::newRow("Letter, landscape") << true << SpotCheck{1, 1, 720, 720, 14400, 10800};
+    }
+
     void printButtonPrintsThePreviewedPage()
     {
+        QFETCH(bool, landscape);
+        QFETCH(SpotCheck, spot);
         XvfbServer xvfb;
         QVERIFY2(xvfb.isRunning(), "Xvfb did not start");
-        CupsSandbox cups(QStringLiteral("Letter"));
+        CupsSandbox cups(QStringLiteral("Letter"), landscape);
         QVERIFY2(cups.isRunning(), qPrintable(cups.error()));
 
         TarvikProcess tarvik;
@@ -39,10 +55,16 @@ private Q_SLOTS:
         const QStringList files = cups.waitForFinishedJobs(1);
         QCOMPARE(files.size(), 1);
         const double dpi = 300;
-        const QImage page = RenderPdfPage(files.first(), dpi);
+        QImage page = RenderPdfPage(files.first(), dpi);
         QVERIFY(!page.isNull());
-        // One Vegas 3-spot spot in colour, in the one-spot box of a Letter sheet.
-        const QStringList failures = CheckPrintedSpot(page, dpi, {1, 1, 720, 720, 10800, 14400});
+        QCOMPARE(std::min(page.width(), page.height()), qRound(8.5 * dpi));
+        QCOMPARE(std::max(page.width(), page.height()), qRound(11 * dpi));
+        // The spooler turns a landscape page onto the sheet as the printer feeds it; the
+        // one spot in the middle of the page comes back to its place turned either way.
+        if (landscape && page.width() < page.height()) {
+            page = page.transformed(QTransform().rotate(90));
+        }
+        const QStringList failures = CheckPrintedSpot(page, dpi, spot);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u"; ")));
         QCOMPARE(tarvik.process().state(), QProcess::Running);
     }

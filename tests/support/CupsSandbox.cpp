@@ -25,7 +25,7 @@ bool pdfComplete(const QString& fileName)
 
 } // namespace
 
-CupsSandbox::CupsSandbox(const QString& defaultPaper)
+CupsSandbox::CupsSandbox(const QString& defaultPaper, bool landscape)
 {
     if (geteuid() != 0) {
         m_error = QStringLiteral("a private CUPS server with cups-pdf needs root");
@@ -96,7 +96,11 @@ CupsSandbox::CupsSandbox(const QString& defaultPaper)
                   QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"), QStringLiteral("-o"),
                   QStringLiteral("PageSize=") + defaultPaper},
                  &output) ||
-        !runTool(QStringLiteral("lpadmin"), {QStringLiteral("-d"), m_queue}, &output)) {
+        !runTool(QStringLiteral("lpadmin"), {QStringLiteral("-d"), m_queue}, &output) ||
+        (landscape && !runTool(QStringLiteral("lpadmin"),
+                               {QStringLiteral("-p"), m_queue, QStringLiteral("-o"),
+                                QStringLiteral("orientation-requested-default=4")},
+                               &output))) {
         m_error = QStringLiteral("lpadmin failed: ") + output;
         m_running = false;
     }

@@ -9,7 +9,8 @@
 // It needs root, since cups-pdf runs as root; started and stopped by process id.
 class CupsSandbox final {
 public:
-    explicit CupsSandbox(const QString& defaultPaper = QStringLiteral("Letter"));
+    explicit CupsSandbox(const QString& defaultPaper = QStringLiteral("Letter"),
+                         bool landscape = false);
     ~CupsSandbox();
     CupsSandbox(const CupsSandbox&) = delete;
     CupsSandbox& operator=(const CupsSandbox&) = delete;
