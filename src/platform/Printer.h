@@ -42,8 +42,6 @@ public:
     // The queue name of a system printer; empty for the PDF printers.
     const QString& DeviceName() const { return m_deviceName; }
     const QPageSize& pageSize() const { return m_pageSize; }
-    QPageLayout::Orientation orientation() const { return m_orientation; }
-    const QString& outputFileName() const { return m_outputFileName; }
 
     // Draws a picture onto the page, stretched or shrunk into the rectangle whose
     // top-left corner is (X, Y), in twips from the sheet's top-left corner.
