@@ -61,6 +61,13 @@ QRadioButton* makeOption(QGroupBox* frame, const QString& objectName, const QStr
     return option;
 }
 
+// The face or colour an option button stands for: 1 and 2 for the first two buttons, 3
+// for any other.
+qint16 choiceOf(qint16 index)
+{
+    return index == 0 ? 1 : index == 1 ? 2 : 3;
+}
+
 QString indexed(const char* name, int index)
 {
     return QString::fromLatin1(name) + u'(' + QString::number(index) + u')';
@@ -287,15 +294,19 @@ void frmTarvik::clearAndHideSpots()
 
 void frmTarvik::optTarget_Click(qint16 Index)
 {
-    basTarvik.TargetType = Index == 0 ? 1 : Index == 1 ? 2 : 3;
-    const qint16 layoutIndex = std::max<qint16>(0, SelectedLayoutIndex());
-    clearAndHideSpots();
-    optLayout_Click(layoutIndex);
+    basTarvik.TargetType = choiceOf(Index);
+    redrawSelectedLayout();
 }
 
 void frmTarvik::optColor_Click(qint16 Index)
 {
-    basTarvik.ColorMode = Index == 0 ? 1 : Index == 1 ? 2 : 3;
+    basTarvik.ColorMode = choiceOf(Index);
+    redrawSelectedLayout();
+}
+
+void frmTarvik::redrawSelectedLayout()
+{
+    // With no layout selected yet (during the load) one spot is drawn.
     const qint16 layoutIndex = std::max<qint16>(0, SelectedLayoutIndex());
     clearAndHideSpots();
     optLayout_Click(layoutIndex);

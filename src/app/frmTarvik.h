@@ -90,6 +90,7 @@ private:
     void buildControls();
     void wireEvents();
     void clearAndHideSpots();
+    void redrawSelectedLayout();
 
     void reportPrint(const Printer& printer, bool printed);
 
