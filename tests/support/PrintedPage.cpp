@@ -1,5 +1,8 @@
 #include "PrintedPage.h"
 
+#include "FaceFigures.h"
+#include "platform/Color.h"
+
 #include <poppler-qt6.h>
 
 #include <QColor>
@@ -18,16 +21,16 @@ constexpr double Transfer = 0.3333;
 constexpr double LargeTwipsPerPixel = 15.0;
 constexpr double TwipsPerMm = 1440.0 / 25.4;
 
-constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb White = qRgb(255, 255, 255);
-constexpr QRgb Blue = qRgb(0, 0, 255);
-constexpr QRgb Red = qRgb(255, 0, 0);
-constexpr QRgb Yellow = qRgb(255, 255, 0);
-constexpr QRgb Navy = qRgb(0, 0, 64);
-constexpr QRgb DarkGray = qRgb(128, 128, 128);
-constexpr QRgb LightGray = qRgb(192, 192, 192);
-constexpr QRgb PaleGray = qRgb(224, 224, 224);
-constexpr std::array Palette{Black, White, Blue, Red, Yellow, Navy, DarkGray, LightGray, PaleGray};
+
+// The colours the faces use, as the page shows them.
+constexpr Color PaletteColors[] = {0x00000000, 0x00FFFFFF, 0x00FF0000, 0x000000FF, 0x0000FFFF,
+                                   0x00400000, 0x00808080, 0x00C0C0C0, 0x00E0E0E0};
+
+QRgb rgb(Color color)
+{
+    return toQColor(color).rgb();
+}
 
 struct Ring {
     double radius; // twips at scale 1
@@ -43,61 +46,21 @@ struct Face {
 
 Face faceFor(int targetType, int colorMode)
 {
-    const double threeSpotRadii[] = {5681.232, 4522.464, 3431.232, 2272.464, 1136.304, 590.688};
-    const double fiveSpotRadii[] = {4511.232, 3386.304, 2261.232, 1136.304};
+    const ExpectedFace expected = expectedFace(targetType, colorMode);
     Face face;
-    if (targetType == 1) {
-        const std::array<QRgb, 6> zones[] = {
-            {Blue, Red, Red, Yellow, Yellow, Yellow},
-            {DarkGray, LightGray, LightGray, PaleGray, PaleGray, PaleGray},
-            {White, White, White, White, White, White}};
-        for (int i = 0; i < 6; ++i) {
-            face.rings.push_back({threeSpotRadii[i], i < 5, zones[colorMode - 1][i], Black});
-        }
-        face.mark = Black;
-    } else if (targetType == 2) {
-        const std::array<std::pair<QRgb, QRgb>, 6> rings[] = {{{{Black, Black},
-                                                                {Black, White},
-                                                                {White, Black},
-                                                                {White, Black},
-                                                                {Black, Black},
-                                                                {Black, White}}},
-                                                              {{{LightGray, Black},
-                                                                {LightGray, Black},
-                                                                {White, Black},
-                                                                {White, Black},
-                                                                {LightGray, Black},
-                                                                {LightGray, White}}},
-                                                              {{{White, Black},
-                                                                {White, Black},
-                                                                {White, Black},
-                                                                {White, Black},
-                                                                {White, Black},
-                                                                {White, Black}}}};
-        for (int i = 0; i < 6; ++i) {
-            const auto [zone, line] = rings[colorMode - 1][i];
-            face.rings.push_back({threeSpotRadii[i], i < 5, zone, line});
-        }
-        face.mark = colorMode == 3 ? Black : White;
-    } else {
-        const std::array<std::pair<QRgb, QRgb>, 4> rings[] = {
-            {{{Navy, Navy}, {Navy, White}, {White, White}, {White, Navy}}},
-            {{{LightGray, Black}, {LightGray, Black}, {White, Black}, {White, Black}}},
-            {{{White, Black}, {White, Black}, {White, Black}, {White, Black}}}};
-        for (int i = 0; i < 4; ++i) {
-            const auto [zone, line] = rings[colorMode - 1][i];
-            face.rings.push_back({fiveSpotRadii[i], true, zone, line});
-        }
-        face.mark = colorMode == 1 ? Navy : Black;
+    for (const ExpectedRing& ring : expected.Rings) {
+        face.rings.push_back({ring.RadiusConstant, ring.Thick, rgb(ring.Zone), rgb(ring.Line)});
     }
+    face.mark = rgb(expected.Mark);
     return face;
 }
 
 QRgb nearestPaletteColor(QRgb pixel)
 {
-    QRgb best = Palette[0];
+    QRgb best = rgb(PaletteColors[0]);
     int bestDistance = INT_MAX;
-    for (const QRgb color : Palette) {
+    for (const Color paletteColor : PaletteColors) {
+        const QRgb color = rgb(paletteColor);
         const int dr = qRed(pixel) - qRed(color);
         const int dg = qGreen(pixel) - qGreen(color);
         const int db = qBlue(pixel) - qBlue(color);
@@ -218,8 +181,8 @@ QStringList CheckPrintedSpot(const QImage& page, double dpi, const SpotCheck& sp
     const double step = 1 / pixelsPerTwip;
     const auto edge = [&](double dx, double dy) {
         double r = innermost.radius / 2;
-        while (r < innermost.radius * 2
-               && colorAt(centreX + dx * r, centreY + dy * r) != innermost.line) {
+        while (r < innermost.radius * 2 &&
+               colorAt(centreX + dx * r, centreY + dy * r) != innermost.line) {
             r += step;
         }
         return r;
