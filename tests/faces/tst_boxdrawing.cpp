@@ -1,3 +1,4 @@
+#include "ColorNames.h"
 #include "platform/DeviceContext.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
@@ -16,19 +17,6 @@ constexpr Color Blue = 0x00FF0000;
 constexpr Color Green = 0x0000C000;
 constexpr std::uint32_t MarkPen =
     PenStyle::Geometric | PenStyle::Solid | PenStyle::EndCapFlat | PenStyle::JoinRound;
-
-QString at(const QImage& image, int x, int y)
-{
-    const QRgb rgb = image.pixel(x, y);
-    return u"rgb(%1, %2, %3)"_s.arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
-}
-
-QString rgb(Color color)
-{
-    return u"rgb(%1, %2, %3)"_s.arg(color & 0xFF)
-        .arg((color >> 8) & 0xFF)
-        .arg((color >> 16) & 0xFF);
-}
 
 // A white box of 400 x 400 pixels.
 struct WhiteBox {
@@ -88,14 +76,14 @@ void BoxDrawingTest::circleOutlineAndFill()
     // Pixels at least a quarter pixel inside the outline's edges, on three axes.
     const double half = drawWidth / 2.0;
     for (int d = static_cast<int>(std::ceil(0.25 - half)); d + 1 <= half - 0.25; ++d) {
-        QCOMPARE(at(image, 300 + d, 200), rgb(Red));
-        QCOMPARE(at(image, 99 - d, 200), rgb(Red));
-        QCOMPARE(at(image, 200, 300 + d), rgb(Red));
+        QCOMPARE(PixelName(image, 300 + d, 200), ColorName(Red));
+        QCOMPARE(PixelName(image, 99 - d, 200), ColorName(Red));
+        QCOMPARE(PixelName(image, 200, 300 + d), ColorName(Red));
     }
     const Color inside = fillStyle == 0 ? Blue : White;
-    QCOMPARE(at(image, 300 - drawWidth, 200), rgb(inside));
-    QCOMPARE(at(image, 200, 200), rgb(inside));
-    QCOMPARE(at(image, 300 + drawWidth, 200), rgb(White));
+    QCOMPARE(PixelName(image, 300 - drawWidth, 200), ColorName(inside));
+    QCOMPARE(PixelName(image, 200, 200), ColorName(inside));
+    QCOMPARE(PixelName(image, 300 + drawWidth, 200), ColorName(White));
     QCOMPARE(box.DrawWidth(), drawWidth);
 }
 
@@ -125,15 +113,15 @@ void BoxDrawingTest::linesHaveTheirPensEnds()
     const QImage image = white.box.Image();
 
     for (const int y : {46, 50, 54}) {
-        QCOMPARE(at(image, 101, y), rgb(Red));
-        QCOMPARE(at(image, 150, y), rgb(Red));
-        QCOMPARE(at(image, 199, y), rgb(Red));
+        QCOMPARE(PixelName(image, 101, y), ColorName(Red));
+        QCOMPARE(PixelName(image, 150, y), ColorName(Red));
+        QCOMPARE(PixelName(image, 199, y), ColorName(Red));
     }
-    QCOMPARE(at(image, 150, 44), rgb(White));
-    QCOMPARE(at(image, 150, 56), rgb(White));
-    const QString beyond = rgb(beyondEnds ? Red : White);
-    QCOMPARE(at(image, 98, 50), beyond);
-    QCOMPARE(at(image, 202, 50), beyond);
+    QCOMPARE(PixelName(image, 150, 44), ColorName(White));
+    QCOMPARE(PixelName(image, 150, 56), ColorName(White));
+    const QString beyond = ColorName(beyondEnds ? Red : White);
+    QCOMPARE(PixelName(image, 98, 50), beyond);
+    QCOMPARE(PixelName(image, 202, 50), beyond);
 }
 
 // The X of a centre mark: where its four strokes meet, the pixels are the pen's colour,
@@ -155,11 +143,11 @@ void BoxDrawingTest::strokesMeetingAtAPointLeaveNoSeam()
 
     for (int y = 196; y <= 204; ++y) {
         for (int x = 196; x <= 204; ++x) {
-            QCOMPARE(at(image, x, y), rgb(Blue));
+            QCOMPARE(PixelName(image, x, y), ColorName(Blue));
         }
     }
-    QCOMPARE(at(image, 200, 180), rgb(White));
-    QCOMPARE(at(image, 180, 200), rgb(White));
+    QCOMPARE(PixelName(image, 200, 180), ColorName(White));
+    QCOMPARE(PixelName(image, 180, 200), ColorName(White));
 }
 
 // Lines land in the same image as circles, and whatever is drawn later covers what was
@@ -185,12 +173,12 @@ void BoxDrawingTest::linesAndCirclesCoverEachOtherInOrder()
     dc.SelectObject(GdiObject::None);
     const QImage image = box.Image();
 
-    QCOMPARE(at(image, 60, 200), rgb(Red));    // line over background
-    QCOMPARE(at(image, 120, 200), rgb(Red));   // line over the blue circle
-    QCOMPARE(at(image, 180, 200), rgb(Green)); // green circle over the line
-    QCOMPARE(at(image, 200, 180), rgb(Red));   // second line over the green circle
-    QCOMPARE(at(image, 200, 200), rgb(Red));
-    QCOMPARE(at(image, 150, 150), rgb(Blue));
+    QCOMPARE(PixelName(image, 60, 200), ColorName(Red));    // line over background
+    QCOMPARE(PixelName(image, 120, 200), ColorName(Red));   // line over the blue circle
+    QCOMPARE(PixelName(image, 180, 200), ColorName(Green)); // green circle over the line
+    QCOMPARE(PixelName(image, 200, 180), ColorName(Red));   // second line over the green circle
+    QCOMPARE(PixelName(image, 200, 200), ColorName(Red));
+    QCOMPARE(PixelName(image, 150, 150), ColorName(Blue));
 }
 
 void BoxDrawingTest::penLifecycle()

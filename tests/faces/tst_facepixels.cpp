@@ -1,3 +1,4 @@
+#include "ColorNames.h"
 #include "FaceFigures.h"
 #include "app/basTarvik.h"
 #include "faces/Faces.h"
@@ -14,20 +15,6 @@ namespace {
 
 // A colour none of the faces uses, to see what the faces leave alone.
 constexpr Color Background = 0x0000C000;
-
-QString pixelName(const QImage& image, int x, int y)
-{
-    const QRgb rgb = image.pixel(x, y);
-    return u"rgb(%1, %2, %3)"_s.arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
-}
-
-// 0x00BBGGRR as the image shows it.
-QString colorString(Color color)
-{
-    return u"rgb(%1, %2, %3)"_s.arg(color & 0xFF)
-        .arg((color >> 8) & 0xFF)
-        .arg((color >> 16) & 0xFF);
-}
 
 // The pixel that holds the point at distance (in pixels) from (cx, cy) along an axis.
 QPoint pixelOnAxis(double cx, double cy, double distance, int axis)
@@ -123,27 +110,27 @@ void FacePixelsTest::zonesOutlinesAndMark()
         for (int axis = 0; axis < 4; ++axis) {
             const QPoint zone = pixelOnAxis(centre, centre, (outer + inner) / 2, axis);
             QVERIFY2(
-                pixelName(image, zone.x(), zone.y()) == colorString(ring.Zone),
+                PixelName(image, zone.x(), zone.y()) == ColorName(ring.Zone),
                 qPrintable(u"ring %1 zone at (%2, %3): %4, expected %5"_s.arg(i)
                                .arg(zone.x())
                                .arg(zone.y())
-                               .arg(pixelName(image, zone.x(), zone.y()), colorString(ring.Zone))));
+                               .arg(PixelName(image, zone.x(), zone.y()), ColorName(ring.Zone))));
             if (printing != 0) {
                 const QPoint line = pixelOnAxis(centre, centre, outlineMiddle, axis);
-                QVERIFY2(pixelName(image, line.x(), line.y()) == colorString(ring.Line),
-                         qPrintable(u"ring %1 outline at (%2, %3): %4, expected %5"_s.arg(i)
-                                        .arg(line.x())
-                                        .arg(line.y())
-                                        .arg(pixelName(image, line.x(), line.y()),
-                                             colorString(ring.Line))));
+                QVERIFY2(PixelName(image, line.x(), line.y()) == ColorName(ring.Line),
+                         qPrintable(
+                             u"ring %1 outline at (%2, %3): %4, expected %5"_s.arg(i)
+                                 .arg(line.x())
+                                 .arg(line.y())
+                                 .arg(PixelName(image, line.x(), line.y()), ColorName(ring.Line))));
             }
         }
     }
 
     const int cx = static_cast<int>(std::nearbyint(centre));
-    QCOMPARE(pixelName(image, cx, cx), colorString(face.Mark));
-    QCOMPARE(pixelName(image, 1, 1), colorString(Background));
-    QCOMPARE(pixelName(image, image.width() - 2, image.height() - 2), colorString(Background));
+    QCOMPARE(PixelName(image, cx, cx), ColorName(face.Mark));
+    QCOMPARE(PixelName(image, 1, 1), ColorName(Background));
+    QCOMPARE(PixelName(image, image.width() - 2, image.height() - 2), ColorName(Background));
 }
 
 QTEST_MAIN(FacePixelsTest)
