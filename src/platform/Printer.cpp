@@ -2,20 +2,19 @@
 
 #include "platform/CupsQueue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -35,6 +34,11 @@ double toTwips(qreal length, QPageSize::Unit unit)
     }
 }
 
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Printer", text);
+}
+
 QString localeName()
 {
     for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
@@ -45,6 +49,45 @@ QString localeName()
     }
     return QLocale::system().name();
 }
+
+// Why the page may not replace what is at `fileName`; empty when it may. Only a regular
+// file is replaced, and only one its permissions let be written: root may write anything,
+// but a file nobody may write is meant to stay.
+QString replaceProblem(const QString& fileName)
+{
+    const QFileInfo existing(fileName); // follows symbolic links
+    if (!existing.exists()) {
+        return {};
+    }
+    const QString name = QDir::toNativeSeparators(fileName);
+    if (!existing.isFile()) {
+        return tr("cannot write %1: it is not a regular file").arg(name);
+    }
+    constexpr QFileDevice::Permissions anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!existing.isWritable() || (existing.permissions() & anyWrite) == 0) {
+        return tr("cannot write %1: the file is write-protected").arg(name);
+    }
+    return {};
+}
+
+// The file a page is written to. It takes its final name only when committed whole, and it
+// keeps count of what Qt's PDF engine asked to write: the engine ignores a write cut short
+// (a full disk) and quietly stops writing, leaving a file that looks written.
+class PageFile final : public QSaveFile {
+public:
+    qint64 requestedBytes() const { return m_requested; }
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        m_requested += length;
+        return QSaveFile::writeData(data, length);
+    }
+
+private:
+    qint64 m_requested = 0;
+};
 
 } // namespace
 
@@ -87,9 +130,13 @@ Printer Printer::PdfFile(const QString& fileName, const QPageSize& pageSize,
 }
 
 struct Printer::Job {
-    QTemporaryFile pdf; // what Qt's print engine writes
-    QString finalName;  // where a PDF printer's page goes
-    QPrinter printer{QPrinter::HighResolution};
+    // For a system printer: the file in the temporary folder that the page is handed over
+    // in, removed when the job ends.
+    QTemporaryFile spoolFile;
+    // The page's file, keeping the mode of a file it replaces.
+    PageFile pdf;
+    QString finalName; // for a PDF printer
+    std::unique_ptr<QPdfWriter> writer;
     QPainter painter;
 };
 
@@ -122,7 +169,7 @@ QString Printer::DisplayName() const
     case Kind::System:
         return m_deviceName;
     case Kind::BuiltInPdf:
-        return QStringLiteral("the built-in PDF printer");
+        return tr("the built-in PDF printer");
     case Kind::PdfFile:
         break;
     }
@@ -134,10 +181,17 @@ bool Printer::startJob()
     m_job = std::make_unique<Job>();
     m_error.clear();
     m_writtenFile.clear();
-    QString folder;
+    QString pageFile;
     switch (m_kind) {
     case Kind::System:
-        folder = QDir::tempPath();
+        m_job->spoolFile.setFileTemplate(QDir::tempPath() + QStringLiteral("/tarvik-XXXXXX.pdf"));
+        if (!m_job->spoolFile.open()) {
+            m_error = tr("cannot write in %1: %2")
+                          .arg(QDir::toNativeSeparators(QDir::tempPath()),
+                               m_job->spoolFile.errorString());
+            return false;
+        }
+        pageFile = m_job->spoolFile.fileName();
         break;
     case Kind::BuiltInPdf:
         m_job->finalName =
@@ -145,35 +199,36 @@ bool Printer::startJob()
         if (m_job->finalName.isEmpty()) {
             return false;
         }
-        folder = QFileInfo(m_job->finalName).absolutePath();
+        pageFile = m_job->finalName;
         break;
     case Kind::PdfFile:
         m_job->finalName = QFileInfo(m_outputFileName).absoluteFilePath();
-        folder = QFileInfo(m_job->finalName).absolutePath();
+        m_error = replaceProblem(m_job->finalName);
+        if (!m_error.isEmpty()) {
+            return false;
+        }
+        pageFile = m_job->finalName;
         break;
     }
-    // The page is written beside its final place and renamed there when complete.
-    m_job->pdf.setFileTemplate(folder + QStringLiteral("/.tarvik-XXXXXX.pdf"));
-    if (!m_job->pdf.open()) {
-        m_error = QStringLiteral("cannot write in %1: %2")
-                      .arg(QDir::toNativeSeparators(folder), m_job->pdf.errorString());
+    // A symbolic link is followed: its target gets the page and the link stays.
+    m_job->pdf.setFileName(pageFile);
+    if (!m_job->pdf.open(QIODevice::WriteOnly)) {
+        m_error = tr("cannot write %1: %2")
+                      .arg(QDir::toNativeSeparators(pageFile), m_job->pdf.errorString());
         return false;
     }
-    m_job->pdf.close();
 
-    QPrinter& printer = m_job->printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(m_job->pdf.fileName());
-    printer.setDocName(QStringLiteral("Tarvik page"));
-    printer.setCreator(QStringLiteral("Tarvik"));
-    printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(m_pageSize, m_orientation, QMarginsF()));
-    if (!m_job->painter.begin(&printer)) {
-        m_error = QStringLiteral("the print engine could not start the page");
+    m_job->writer = std::make_unique<QPdfWriter>(&m_job->pdf);
+    QPdfWriter& writer = *m_job->writer;
+    writer.setTitle(QStringLiteral("Tarvik page"));
+    writer.setCreator(QStringLiteral("Tarvik"));
+    writer.setPageLayout(QPageLayout(m_pageSize, m_orientation, QMarginsF()));
+    if (!m_job->painter.begin(&writer)) {
+        m_error = tr("the print engine could not start the page");
         return false;
     }
     // Twips from the sheet's top-left corner.
-    const qreal devicePerTwip = printer.resolution() / 1440.0;
+    const qreal devicePerTwip = writer.resolution() / 1440.0;
     m_job->painter.scale(devicePerTwip, devicePerTwip);
     m_job->painter.setRenderHint(QPainter::SmoothPixmapTransform);
     return true;
@@ -196,32 +251,44 @@ bool Printer::EndDoc()
         return true;
     }
     const std::unique_ptr<Job> job = std::move(m_job);
-    if (!m_error.isEmpty()) {
-        return false;
+    const bool written = m_error.isEmpty() && finishPage(*job);
+    if (!written && m_kind == Kind::BuiltInPdf && !job->finalName.isEmpty()) {
+        // The name was reserved for this page only.
+        QFile::remove(job->finalName);
     }
-    if (!job->painter.end() || job->printer.printerState() == QPrinter::Error ||
-        QFileInfo(job->pdf.fileName()).size() == 0) {
-        m_error = QStringLiteral("the page could not be written");
+    if (!written) {
         return false;
     }
     if (m_kind == Kind::System) {
-        m_error = SubmitToCupsQueue(m_deviceName, job->pdf.fileName(),
+        m_error = SubmitToCupsQueue(m_deviceName, job->spoolFile.fileName(),
                                     QStringLiteral("Tarvik page"), m_pageSize);
         return m_error.isEmpty();
     }
-    job->pdf.setAutoRemove(false);
-    if (std::rename(QFile::encodeName(job->pdf.fileName()).constData(),
-                    QFile::encodeName(job->finalName).constData()) != 0) {
-        m_error = QStringLiteral("cannot write %1: %2")
-                      .arg(QDir::toNativeSeparators(job->finalName),
-                           QString::fromLocal8Bit(std::strerror(errno)));
-        QFile::remove(job->pdf.fileName());
-        if (m_kind == Kind::BuiltInPdf) {
-            QFile::remove(job->finalName);
-        }
+    m_writtenFile = job->finalName;
+    return true;
+}
+
+// Ends the page and puts its file in place. Qt's PDF engine does not report a failed
+// write, so what it wrote is checked: the file on disk holds every byte the engine asked
+// to write, and only then does it take its name.
+bool Printer::finishPage(Job& job)
+{
+    const QString name = QDir::toNativeSeparators(job.pdf.fileName());
+    const bool ended = job.painter.end();
+    const qint64 requested = job.pdf.requestedBytes();
+    if (!ended || requested == 0 || !job.pdf.flush() || job.pdf.size() != requested) {
+        // A write cut short sets no error: the disk is full or the file too large for it.
+        m_error = job.pdf.error() != QFileDevice::NoError
+                      ? tr("cannot write %1: %2").arg(name, job.pdf.errorString())
+                      : tr("cannot write all of the page to %1; the disk may be full").arg(name);
+        job.pdf.cancelWriting();
         return false;
     }
-    m_writtenFile = job->finalName;
+    // Closes, syncs and renames; it fails when any earlier write failed.
+    if (!job.pdf.commit()) {
+        m_error = tr("cannot write %1: %2").arg(name, job.pdf.errorString());
+        return false;
+    }
     return true;
 }
 
@@ -247,12 +314,12 @@ QString ReserveNewFile(const QString& folder, const QString& baseName, QString* 
             return file.fileName();
         }
         if (!file.exists()) {
-            *error = QStringLiteral("cannot write in %1: %2")
+            *error = tr("cannot write in %1: %2")
                          .arg(QDir::toNativeSeparators(folder), file.errorString());
             return {};
         }
     }
-    *error = QStringLiteral("too many pages in %1 already").arg(QDir::toNativeSeparators(folder));
+    *error = tr("too many pages in %1 already").arg(QDir::toNativeSeparators(folder));
     return {};
 }
 

@@ -8,7 +8,6 @@
 #include <memory>
 
 class QImage;
-class QPrinter;
 
 // The printer a page goes to, described by its sheet: the system's default printer, or,
 // where no printer is installed, a built-in PDF printer with the paper of the user's
@@ -16,9 +15,11 @@ class QPrinter;
 // Height are the whole sheet in twips.
 //
 // A print job starts with the first picture drawn on the page and ends with EndDoc. The
-// page is always made as a PDF by Qt's print engine first; a system printer is then
-// handed that file through CUPS, which tells whether it took the job, and a PDF printer
-// gets it by an atomic rename, so no half-written file is ever left under its name.
+// page is always made as a PDF by Qt's print engine first and checked to be written whole;
+// a system printer is then handed that file through CUPS, which tells whether it took the
+// job, and a PDF printer gets it by an atomic rename, so no half-written file is ever left
+// under its name. A PDF printer replaces only a regular file that may be written, keeps
+// its mode and writes through a symbolic link to its target.
 class Printer final : public Destination {
 public:
     enum class Kind { System, BuiltInPdf, PdfFile };
@@ -59,7 +60,7 @@ private:
     struct Job;
 
     bool startJob();
-    bool finishPdf(const QString& finalName);
+    bool finishPage(Job& job);
     Printer(Kind kind, QString deviceName, QPageSize pageSize, QPageLayout::Orientation orientation,
             QString outputFileName);
 

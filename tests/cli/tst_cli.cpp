@@ -1,4 +1,5 @@
 #include "PrintedPage.h"
+#include "SmallTmpfs.h"
 #include "TestBoxes.h"
 #include "app/basTarvik.h"
 #include "app/frmTarvik.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +15,9 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,8 +27,9 @@ struct Run {
     QString err;
 };
 
-// The real executable in the command-line mode, with no display and no printer.
-Run runTarvik(const QStringList& arguments, const QString& folder)
+// The real executable in the command-line mode, with no display and no printer, under
+// the given umask.
+Run runTarvik(const QStringList& arguments, const QString& folder, mode_t mask = 022)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -38,11 +44,52 @@ Run runTarvik(const QStringList& arguments, const QString& folder)
     environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
+    process.setChildProcessModifier([mask] { ::umask(mask); });
     process.start(QStringLiteral(TARVIK_EXECUTABLE), arguments);
     process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// What can be seen of a file without opening it: kind, mode, inode, and the bytes of a
+// regular one. The same state means the file was left alone.
+struct FileState {
+    mode_t mode = 0;
+    ino_t inode = 0;
+    QByteArray bytes;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState stateOf(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+        return {};
+    }
+    FileState state{info.st_mode, info.st_ino, {}};
+    if (S_ISREG(info.st_mode)) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            state.bytes = file.readAll();
+        }
+    }
+    return state;
+}
+
+char* toString(const FileState& state)
+{
+    return qstrdup(QStringLiteral("mode %1, inode %2, %3 bytes")
+                       .arg(QString::number(state.mode, 8))
+                       .arg(state.inode)
+                       .arg(state.bytes.size())
+                       .toLatin1()
+                       .constData());
+}
+
+QStringList leftoverTemporaryFiles(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".tarvik-*")}, QDir::Hidden | QDir::Files);
 }
 
 } // namespace
@@ -210,6 +257,122 @@ private Q_SLOTS:
         QCOMPARE(run.err.trimmed().count(u'\n'), 0);
         QVERIFY2(run.err.contains(QStringLiteral("no-such-folder")), qPrintable(run.err));
         QVERIFY(!QFile::exists(missing));
+    }
+
+    // What is already at the output's name decides whether it may be replaced, and how the
+    // page that replaces it is kept.
+    void outputFiles_data()
+    {
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<int>("writtenMode");
+
+        QTest::newRow("new file under umask 022") << QStringLiteral("nothing") << 022 << 0 << 0644;
+        QTest::newRow("new file under umask 002") << QStringLiteral("nothing") << 002 << 0 << 0664;
+        QTest::newRow("replaced file keeps its mode")
+            << QStringLiteral("file 0640") << 022 << 0 << 0640;
+        QTest::newRow("symbolic link: the target gets the page")
+            << QStringLiteral("link to file 0640") << 022 << 0 << 0640;
+        QTest::newRow("symbolic link to a missing file")
+            << QStringLiteral("link to nothing") << 022 << 0 << 0644;
+        QTest::newRow("write-protected file") << QStringLiteral("file 0444") << 022 << 1 << 0;
+        QTest::newRow("FIFO") << QStringLiteral("fifo") << 022 << 1 << 0;
+        QTest::newRow("device") << QStringLiteral("device") << 022 << 1 << 0;
+        QTest::newRow("folder") << QStringLiteral("folder") << 022 << 1 << 0;
+    }
+
+    void outputFiles()
+    {
+        QFETCH(QString, existing);
+        QFETCH(int, mask);
+        QFETCH(int, exitCode);
+        QFETCH(int, writtenMode);
+
+        const QTemporaryDir dir;
+        const QString output = dir.filePath(QStringLiteral("page.pdf"));
+        const QString target = dir.filePath(QStringLiteral("keep.pdf"));
+        const QByteArray oldBytes = "an older page";
+        const QByteArray name = QFile::encodeName(output);
+        const auto writeOld = [&oldBytes](const QString& path, QFileDevice::Permissions mode) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(oldBytes) == oldBytes.size() &&
+                   file.setPermissions(mode);
+        };
+        const QFileDevice::Permissions readable =
+            QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        const QFileDevice::Permissions mode0640 =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        if (existing == QStringLiteral("file 0640")) {
+            QVERIFY(writeOld(output, mode0640));
+        } else if (existing == QStringLiteral("file 0444")) {
+            QVERIFY(writeOld(output, readable));
+        } else if (existing == QStringLiteral("link to file 0640")) {
+            QVERIFY(writeOld(target, mode0640));
+            QVERIFY(QFile::link(QStringLiteral("keep.pdf"), output));
+        } else if (existing == QStringLiteral("link to nothing")) {
+            QVERIFY(QFile::link(QStringLiteral("keep.pdf"), output));
+        } else if (existing == QStringLiteral("fifo")) {
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        } else if (existing == QStringLiteral("device")) {
+            // A second /dev/full, so that no device of the system is at stake.
+            if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+                QSKIP("a device node cannot be made here (the test needs root)");
+            }
+        } else if (existing == QStringLiteral("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("page.pdf")));
+        }
+        const FileState before = stateOf(output);
+
+        const Run run = runTarvik({QStringLiteral("--print-to-file"), output}, dir.path(),
+                                  static_cast<mode_t>(mask));
+        QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
+        QVERIFY(leftoverTemporaryFiles(dir.path()).isEmpty());
+        if (exitCode != 0) {
+            QCOMPARE(run.err.trimmed().count(u'\n'), 0);
+            QVERIFY2(run.err.contains(output), qPrintable(run.err));
+            QCOMPARE(stateOf(output), before);
+            return;
+        }
+        const bool link = existing.startsWith(QStringLiteral("link"));
+        if (link) {
+            QCOMPARE(QFileInfo(output).symLinkTarget(), target);
+        }
+        const QString written = link ? target : output;
+        QVERIFY(!RenderPdfPage(written, 50).isNull());
+        QCOMPARE(stateOf(written).mode, mode_t(S_IFREG | writtenMode));
+    }
+
+    // A disk that fills up while the page is written: the failure is reported and the
+    // page that was there stays as it was.
+    void fullDiskKeepsTheOldPage_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::newRow("no room at all") << qint64(0);
+        QTest::newRow("room for a part of the page") << qint64(64 * 1024);
+    }
+
+    void fullDiskKeepsTheOldPage()
+    {
+        QFETCH(qint64, room);
+        const SmallTmpfs disk(2 * 1024 * 1024);
+        if (!disk.isMounted()) {
+            QSKIP(qPrintable(disk.error()));
+        }
+        const QString output = disk.filePath(QStringLiteral("page.pdf"));
+        QCOMPARE(runTarvik({QStringLiteral("--print-to-file"), output}, m_dir.path()).exitCode, 0);
+        const FileState good = stateOf(output);
+        QVERIFY(!RenderPdfPage(output, 50).isNull());
+        QVERIFY(disk.fillLeaving(room));
+
+        const Run run = runTarvik({QStringLiteral("--print-to-file"), output,
+                                   QStringLiteral("--spots"), QStringLiteral("6")},
+                                  m_dir.path());
+        QVERIFY2(run.exitCode == 1, qPrintable(run.out + run.err));
+        QVERIFY2(run.err.contains(output), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(stateOf(output), good);
+        QVERIFY(leftoverTemporaryFiles(disk.path()).isEmpty());
     }
 
     // The command line and the Print button make the same page.

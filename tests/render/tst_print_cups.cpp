@@ -1,11 +1,13 @@
 #include "CupsSandbox.h"
 #include "PrintedPage.h"
+#include "SmallTmpfs.h"
 #include "TestBoxes.h"
 #include "app/basTarvik.h"
 #include "app/frmTarvik.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +70,28 @@ private Q_SLOTS:
         }
     }
 
+    // A full temporary folder, where the page is made before it goes to the spooler: the
+    // failure is reported and no truncated page is handed over.
+    void fullTemporaryFolderIsReported()
+    {
+        const SmallTmpfs temporary(1024 * 1024);
+        if (!temporary.isMounted()) {
+            QSKIP(qPrintable(temporary.error()));
+        }
+        QVERIFY(temporary.fillLeaving(64 * 1024));
+        const QByteArray keptTemporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+        const QStringList jobsBefore = jobs();
+        QTest::mouseClick(m_window->cmdPrint, Qt::LeftButton);
+        qputenv("TMPDIR", keptTemporary);
+
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].contains(m_cups->queueName()), qPrintable(m_messages[0]));
+        QCOMPARE(jobs(), jobsBefore);
+        QCOMPARE(QDir(temporary.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("filler")});
+    }
+
     // The spooler stops taking jobs in three ways; the last one stops it for good.
     void refusedJobIsReported_data()
     {
@@ -109,6 +133,17 @@ private Q_SLOTS:
     }
 
 private:
+    // Every job the spooler was given, finished or not.
+    QStringList jobs() const
+    {
+        QString listed;
+        m_cups->runTool(QStringLiteral("lpstat"),
+                        {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"),
+                         m_cups->queueName()},
+                        &listed);
+        return listed.split(u'\n', Qt::SkipEmptyParts);
+    }
+
     std::unique_ptr<CupsSandbox> m_cups;
     std::unique_ptr<frmTarvik> m_window;
     QStringList m_messages;

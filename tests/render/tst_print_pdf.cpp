@@ -1,4 +1,5 @@
 #include "PrintedPage.h"
+#include "SmallTmpfs.h"
 #include "TestBoxes.h"
 #include "app/basTarvik.h"
 #include "app/frmTarvik.h"
@@ -199,6 +200,42 @@ private Q_SLOTS:
                      m_messages[0].text.contains(written),
                  qPrintable(m_messages[0].text));
         QVERIFY(!RenderPdfPage(written, 50).isNull());
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("keep me"));
+    }
+
+    // Without a printer on a full disk: the failure is reported, and neither a truncated
+    // page nor the name reserved for it is left beside the pages already there.
+    void builtInPdfPrinterOnAFullDisk()
+    {
+        const SmallTmpfs home(1024 * 1024);
+        if (!home.isMounted()) {
+            QSKIP(qPrintable(home.error()));
+        }
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documents));
+        QFile existing(documents + QStringLiteral("/Tarvik page.pdf"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("keep me");
+        existing.close();
+        QVERIFY(home.fillLeaving(64 * 1024));
+
+        m_window = std::make_unique<frmTarvik>(&Printer::SystemDefault);
+        m_window->setMessageSink(
+            [this](QMessageBox::Icon icon, const QString&, const QString& text) {
+                m_messages.append({icon, text});
+            });
+        m_window->Form_Load();
+        QTest::mouseClick(m_window->cmdPrint, Qt::LeftButton);
+
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].icon, QMessageBox::Warning);
+        QVERIFY2(m_messages[0].text.contains(QStringLiteral("could not be printed")),
+                 qPrintable(m_messages[0].text));
+        QCOMPARE(QDir(documents).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Tarvik page.pdf")});
         QVERIFY(existing.open(QIODevice::ReadOnly));
         QCOMPARE(existing.readAll(), QByteArray("keep me"));
     }
