@@ -2,6 +2,7 @@
 
 #include "app/basTarvik.h"
 #include "app/frmTarvik.h"
+#include "platform/CupsQueue.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -57,6 +58,7 @@ window.
   --spots N                 spots on the page, 1 (the default) to 6
   --paper NAME              letter, a4, legal, a3 or tabloid; the default printer's
                             paper by default, or the locale's when there is no printer
+                            or the print system does not answer
   --landscape               the paper turned sideways
   --help                    this text
   --version                 the program's version)");
@@ -94,6 +96,23 @@ int printPage(const PageRequest& request)
     }
     printLine(stdout, QStringLiteral("Wrote ") + QDir::toNativeSeparators(request.fileName));
     return 0;
+}
+
+// The default printer's paper, or the locale's where there is no printer. A print system
+// that does not answer is not waited for long: the locale's paper serves, and the user is
+// told.
+QPageSize defaultPaper()
+{
+    constexpr int PatienceMs = 2000;
+    if (SpoolerResponds(PatienceMs)) {
+        return Printer::SystemDefault().pageSize();
+    }
+    const QPageSize paper = LocalePaper();
+    printLine(stderr, QCoreApplication::translate("CommandLine",
+                                                  "tarvik: the print system did not answer, so "
+                                                  "the page is on the locale's paper, %1")
+                          .arg(paper.name()));
+    return paper;
 }
 
 // Scripts read this mode's standard error: only its own lines go there, not Qt's notes
@@ -185,7 +204,7 @@ int RunCommandLine(int argc, char* argv[])
                                                QPageSize::A3, QPageSize::Tabloid};
         request.paper = QPageSize(sizes[*index]);
     } else {
-        request.paper = Printer::SystemDefault().pageSize();
+        request.paper = defaultPaper();
     }
     if (parser.isSet(landscape)) {
         request.orientation = QPageLayout::Landscape;

@@ -2,7 +2,10 @@
 
 #include <cups/cups.h>
 
+#include <QDeadlineTimer>
 #include <QObject>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,12 @@ QString queueProblem(const QByteArray& queue)
     }
     cupsFreeDests(1, destination);
     return problem;
+}
+
+// Gives up a request at its first timeout.
+int giveUp(http_t*, void*)
+{
+    return 0;
 }
 
 } // namespace
@@ -75,4 +84,21 @@ bool CupsQueuePrintsLandscape(const QString& queue)
                            (qstrcmp(orientation, "4") == 0 || qstrcmp(orientation, "5") == 0);
     cupsFreeDests(1, destination);
     return landscape;
+}
+
+bool SpoolerResponds(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                timeoutMs, nullptr);
+    if (http == nullptr) {
+        // Refused at once means no spooler, which every later call finds out as quickly.
+        return !deadline.hasExpired();
+    }
+    httpSetTimeout(http, static_cast<double>(std::max<qint64>(1, deadline.remainingTime())) / 1000,
+                   giveUp, nullptr);
+    ipp_t* response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    httpClose(http);
+    ippDelete(response);
+    return response != nullptr || !deadline.hasExpired();
 }

@@ -10,3 +10,8 @@ QString SubmitToCupsQueue(const QString& queue, const QString& pdfFile, const QS
 
 // Whether the queue is set to print across the paper (landscape) by default.
 bool CupsQueuePrintsLandscape(const QString& queue);
+
+// Whether the print spooler answers a question, or is plainly not there, within the time.
+// One that takes the connection and never replies would hold every print-system call for
+// minutes.
+bool SpoolerResponds(int timeoutMs);

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,16 +28,25 @@ struct Run {
     QString err;
 };
 
-// The real executable in the command-line mode, with no display and no printer, under
-// the given umask.
-Run runTarvik(const QStringList& arguments, const QString& folder, mode_t mask = 022)
+struct RunOptions {
+    mode_t umask = 022;
+    // The spooler the program asks; by default a socket that does not exist: no printer.
+    QString cupsServer;
+    // How long the program may take before it counts as hung.
+    int timeoutMs = 120000;
+};
+
+// The real executable in the command-line mode, with no display.
+Run runTarvik(const QStringList& arguments, const QString& folder, const RunOptions& options = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.insert(QStringLiteral("CUPS_SERVER"), folder + QStringLiteral("/no-cups.sock"));
+    environment.insert(QStringLiteral("CUPS_SERVER"), options.cupsServer.isEmpty()
+                                                          ? folder + QStringLiteral("/no-cups.sock")
+                                                          : options.cupsServer);
     environment.insert(QStringLiteral("HOME"), folder);
     // The locale's paper comes from LANG only when nothing overrides it (ctest sets LC_ALL).
     environment.remove(QStringLiteral("LC_ALL"));
@@ -44,9 +54,14 @@ Run runTarvik(const QStringList& arguments, const QString& folder, mode_t mask =
     environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
+    const mode_t mask = options.umask;
     process.setChildProcessModifier([mask] { ::umask(mask); });
     process.start(QStringLiteral(TARVIK_EXECUTABLE), arguments);
-    process.waitForFinished(120000);
+    if (!process.waitForFinished(options.timeoutMs)) {
+        process.kill();
+        process.waitForFinished(30000);
+        return {-1, {}, QStringLiteral("the program hung")};
+    }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardOutput()),
             QString::fromLocal8Bit(process.readAllStandardError())};
@@ -324,8 +339,9 @@ private Q_SLOTS:
         }
         const FileState before = stateOf(output);
 
-        const Run run = runTarvik({QStringLiteral("--print-to-file"), output}, dir.path(),
-                                  static_cast<mode_t>(mask));
+        RunOptions options;
+        options.umask = static_cast<mode_t>(mask);
+        const Run run = runTarvik({QStringLiteral("--print-to-file"), output}, dir.path(), options);
         QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
         QVERIFY(leftoverTemporaryFiles(dir.path()).isEmpty());
         if (exitCode != 0) {
@@ -373,6 +389,46 @@ private Q_SLOTS:
         QVERIFY(run.out.isEmpty());
         QCOMPARE(stateOf(output), good);
         QVERIFY(leftoverTemporaryFiles(disk.path()).isEmpty());
+    }
+
+    // A spooler that takes the connection and never answers. With a paper given, the
+    // print system is not asked at all; without one, the answer is not waited for long:
+    // the locale's paper is used and the user told so.
+    void spoolerThatNeverAnswers_data()
+    {
+        QTest::addColumn<QStringList>("paper");
+        QTest::addColumn<QPageSize>("expected");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("--paper a4") << QStringList{QStringLiteral("--paper"), QStringLiteral("a4")}
+                                    << QPageSize(QPageSize::A4) << false;
+        QTest::newRow("no paper given") << QStringList() << QPageSize(QPageSize::Letter) << true;
+    }
+
+    void spoolerThatNeverAnswers()
+    {
+        QFETCH(QStringList, paper);
+        QFETCH(QPageSize, expected);
+        QFETCH(bool, told);
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString file = m_dir.filePath(QStringLiteral("silent.pdf"));
+        QFile::remove(file);
+
+        RunOptions options;
+        options.cupsServer = QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
+        // Far less than the spooler's own timeouts, far more than a normal run.
+        options.timeoutMs = 30000;
+        const Run run = runTarvik(QStringList{QStringLiteral("--print-to-file"), file} + paper,
+                                  m_dir.path(), options);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(!run.err.isEmpty(), told);
+        if (told) {
+            QVERIFY2(run.err.contains(QStringLiteral("Letter")), qPrintable(run.err));
+        }
+        QSizeF points;
+        QVERIFY(!RenderPdfPage(file, 20, &points).isNull());
+        QVERIFY(qAbs(points.width() - expected.size(QPageSize::Point).width()) < 0.5);
+        QVERIFY(qAbs(points.height() - expected.size(QPageSize::Point).height()) < 0.5);
     }
 
     // The command line and the Print button make the same page.
