@@ -4,6 +4,7 @@
 #include "app/basTarvik.h"
 #include "app/frmTarvik.h"
 #include "platform/ProfileFile.h"
+#include "platform/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -50,8 +51,9 @@ void InitSettingsPath(const QString& ExecutableFolder)
 
 bool FileExists(const QString& FileName)
 {
-    QFile file(FileName);
-    return !FileName.isEmpty() && file.open(QIODevice::ReadOnly);
+    QFile file;
+    return OpenRegularFile(FileName, ProfileFile::MaxFileSize, file).outcome ==
+           RegularFileResult::Outcome::Done;
 }
 
 QString ReadIni(const QString& Section, const QString& Key, const QString& Default)
@@ -82,9 +84,13 @@ void LoadSettings(const frmTarvik& window)
 
 void SaveSettings(const frmTarvik& window)
 {
-    WriteIni(Startup, ShowSplashScreen, NumberText(basTarvik.ShowSplash));
-    WriteIni(Position, Top, NumberText(window.Top()));
-    WriteIni(Position, Left, NumberText(window.Left()));
+    // One replacement of the file: a program killed while saving leaves the old place or
+    // the new one, never a top and a left from different places. A failed write goes
+    // unnoticed, as in WriteIni.
+    static_cast<void>(ProfileFile::WriteStrings(
+        basTarvik.IniFile, {{Startup, ShowSplashScreen, NumberText(basTarvik.ShowSplash)},
+                            {Position, Top, NumberText(window.Top())},
+                            {Position, Left, NumberText(window.Left())}}));
 }
 
 void LoadSplashSetting()

@@ -15,7 +15,8 @@ void InitSettingsPath();
 // The same for a given folder of the executable.
 void InitSettingsPath(const QString& ExecutableFolder);
 
-// Whether FileName can be opened for reading; a folder of that name does not count.
+// Whether FileName is a settings file that can be read: a folder, FIFO or device of that
+// name, or a file too large to be one, does not count.
 bool FileExists(const QString& FileName);
 
 // One value from IniFile, cut at a NUL character and without spaces at either end, or
@@ -29,7 +30,8 @@ void WriteIni(const QString& Section, const QString& Key, const QString& Value);
 // last two), and writes the file when it is not there yet.
 void LoadSettings(const frmTarvik& window);
 
-// Writes ShowSplash and the window's current top and left edges.
+// Writes ShowSplash and the window's current top and left edges, in one replacement of
+// the file.
 void SaveSettings(const frmTarvik& window);
 
 // Reads ShowSplash only, before the main window exists; -1 when it is not in the file.

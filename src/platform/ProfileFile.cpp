@@ -1,27 +1,21 @@
 #include "platform/ProfileFile.h"
 
 #include "platform/ProfileText.h"
+#include "platform/RegularFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <optional>
 
 namespace {
 
-// The file's text, one character per byte; nullopt when it cannot be read.
-std::optional<QString> readText(const QString& fileName)
+// The file's text, one character per byte, and whether it could be read.
+RegularFileResult readText(const QString& fileName, QString& text)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return std::nullopt;
-    }
-    return QString::fromLatin1(bytes);
+    QByteArray bytes;
+    const RegularFileResult read = ReadRegularFile(fileName, ProfileFile::MaxFileSize, bytes);
+    text = QString::fromLatin1(bytes);
+    return read;
 }
 
 // Text that fits in one line of the file and in one byte per character.
@@ -52,10 +46,10 @@ namespace ProfileFile {
 QString ReadString(const QString& FileName, const QString& Section, const QString& Key,
                    const QString& Default)
 {
-    const std::optional<QString> text = readText(FileName);
+    QString text;
     std::optional<QString> value;
-    if (text) {
-        value = ProfileText::Value(*text, Section, Key);
+    if (readText(FileName, text).outcome == RegularFileResult::Outcome::Done) {
+        value = ProfileText::Value(text, Section, Key);
     }
     return value.value_or(Default).left(MaxValueLength);
 }
@@ -63,24 +57,33 @@ QString ReadString(const QString& FileName, const QString& Section, const QStrin
 bool WriteString(const QString& FileName, const QString& Section, const QString& Key,
                  const QString& Value)
 {
-    if (FileName.isEmpty() || !usableSection(Section) || !usableKey(Key) || !storable(Value)) {
+    return WriteStrings(FileName, {{Section, Key, Value}});
+}
+
+bool WriteStrings(const QString& FileName, const QList<Setting>& Settings)
+{
+    const bool usable = std::all_of(Settings.cbegin(), Settings.cend(), [](const Setting& setting) {
+        return usableSection(setting.Section) && usableKey(setting.Key) && storable(setting.Value);
+    });
+    if (FileName.isEmpty() || !usable) {
         return false;
     }
-    QString oldText;
-    if (QFileInfo::exists(FileName)) {
-        // A file that is there but cannot be read is not overwritten: its other lines
-        // would be lost.
-        std::optional<QString> text = readText(FileName);
-        if (!text) {
-            return false;
-        }
-        oldText = std::move(*text);
+    // Only a missing file is made afresh. One that cannot be read whole is not written
+    // over: its other lines would be lost, and a FIFO or device would be replaced.
+    QString text;
+    if (const RegularFileResult read = readText(FileName, text);
+        read.outcome != RegularFileResult::Outcome::Done &&
+        read.outcome != RegularFileResult::Outcome::Missing) {
+        return false;
+    }
+    for (const Setting& setting : Settings) {
+        text = ProfileText::WithValue(text, setting.Section, setting.Key, setting.Value);
     }
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    file.write(ProfileText::WithValue(oldText, Section, Key, Value).toLatin1());
+    file.write(text.toLatin1());
     return file.commit();
 }
 

@@ -14,19 +14,24 @@ struct Line {
     qsizetype end = 0;
 };
 
+// A line ends in CR LF, LF or CR alone: files edited on every kind of system are read.
 std::vector<Line> splitLines(QStringView text)
 {
     std::vector<Line> lines;
     qsizetype start = 0;
     while (start < text.size()) {
-        const qsizetype newline = text.indexOf(u'\n', start);
+        qsizetype lineBreak = start;
+        while (lineBreak < text.size() && text[lineBreak] != u'\r' && text[lineBreak] != u'\n') {
+            ++lineBreak;
+        }
         Line line;
         line.start = start;
-        if (newline < 0) {
-            line.contentEnd = line.end = text.size();
-        } else {
-            line.contentEnd = newline > start && text[newline - 1] == u'\r' ? newline - 1 : newline;
-            line.end = newline + 1;
+        line.contentEnd = lineBreak;
+        line.end = lineBreak;
+        if (lineBreak < text.size()) {
+            const bool crLf = text[lineBreak] == u'\r' && lineBreak + 1 < text.size() &&
+                              text[lineBreak + 1] == u'\n';
+            line.end += crLf ? 2 : 1;
         }
         lines.push_back(line);
         start = line.end;

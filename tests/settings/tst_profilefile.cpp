@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +27,8 @@ private Q_SLOTS:
     void refusedWriteLeavesFileAlone();
     void failedWriteLeavesOldFileWhole();
     void folderWithTheFileNameIsLeftAlone();
+    void unusableFileGivesDefaultsAndStays_data();
+    void unusableFileGivesDefaultsAndStays();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -114,6 +118,15 @@ void TestProfileFile::read_data()
         << u"Startup"_s << u"ShowSplashScreen"_s << def << QString(254, u'7');
     QTest::newRow("254 characters stay") << QByteArray("[S]\r\nK=" + repeated('x', 254) + "\r\n")
                                          << u"S"_s << u"K"_s << def << QString(254, u'x');
+    QTest::newRow("lines ending in CR only")
+        << QByteArray("[Startup]\rShowSplashScreen=0\r[Position]\rTop=5\rLeft=7\r") << u"Position"_s
+        << u"Left"_s << def << u"7"_s;
+    QTest::newRow("CR, LF and CR LF mixed")
+        << QByteArray("[Startup]\nA=1\r[Position]\r\nTop=5\rLeft=7") << u"Position"_s << u"Left"_s
+        << def << u"7"_s;
+    QTest::newRow("CR ends the line of another section's key")
+        << QByteArray("[Startup]\rLeft=1\r[Position]\rTop=5\r") << u"Position"_s << u"Left"_s << def
+        << def;
     QTest::newRow("a long default is cut too")
         << QByteArray() << u"S"_s << u"K"_s << QString(300, u'd') << QString(254, u'd');
 }
@@ -192,6 +205,15 @@ void TestProfileFile::write_data()
 
     QTest::newRow("empty value") << QByteArray("[S]\r\nK=1\r\n") << u"S"_s << u"K"_s << QString()
                                  << QByteArray("[S]\r\nK=\r\n");
+
+    QTest::newRow("lines ending in CR only: only the key's line changes")
+        << QByteArray("[Startup]\rShowSplashScreen=0\r[Position]\rTop=5\rLeft=7\r") << u"Position"_s
+        << u"Top"_s << u"9"_s
+        << QByteArray("[Startup]\rShowSplashScreen=0\r[Position]\rTop=9\r\nLeft=7\r");
+
+    QTest::newRow("lines ending in CR only: new key at the end of its section")
+        << QByteArray("[Position]\rTop=5\r\r[Other]\r") << u"Position"_s << u"Left"_s << u"7"_s
+        << QByteArray("[Position]\rTop=5\rLeft=7\r\n\r[Other]\r");
 
     QTest::newRow("empty file") << QByteArray() << u"S"_s << u"K"_s << u"v"_s
                                 << QByteArray("[S]\r\nK=v\r\n");
@@ -281,6 +303,44 @@ void TestProfileFile::folderWithTheFileNameIsLeftAlone()
     QVERIFY(!ProfileFile::WriteString(m_file, u"Position"_s, u"Top"_s, u"0"_s));
     QVERIFY(QFileInfo(m_file).isDir());
     QVERIFY(QDir(m_file).isEmpty());
+}
+
+// A settings file that is not a plain file of a sensible size is not read, blocks nothing,
+// and is never written over.
+void TestProfileFile::unusableFileGivesDefaultsAndStays_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("larger than the limit") << u"large"_s;
+    QTest::newRow("symbolic link to a device") << u"device"_s;
+}
+
+void TestProfileFile::unusableFileGivesDefaultsAndStays()
+{
+    QFETCH(QString, kind);
+    if (kind == u"large"_s) {
+        WriteBytes(m_file, "[Position]\r\nTop=5\r\n;" + QByteArray(ProfileFile::MaxFileSize, 'x'));
+    } else {
+        // A second /dev/null, so that no device of the system is at stake.
+        const QString device = m_dir->filePath(u"null"_s);
+        if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+            QSKIP("a device node cannot be made here (the test needs root)");
+        }
+        QVERIFY(QFile::link(device, m_file));
+    }
+    const QFileInfo before(m_file);
+    const QByteArray bytes = kind == u"large"_s ? ReadBytes(m_file) : QByteArray();
+
+    QCOMPARE(ProfileFile::ReadString(m_file, u"Position"_s, u"Top"_s, u"1830"_s), u"1830"_s);
+    QVERIFY(!ProfileFile::WriteString(m_file, u"Position"_s, u"Top"_s, u"0"_s));
+
+    const QFileInfo after(m_file);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.size(), before.size());
+    if (kind == u"large"_s) {
+        QCOMPARE(ReadBytes(m_file), bytes);
+    }
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+             kind == u"large"_s ? 1 : 2);
 }
 
 QTEST_GUILESS_MAIN(TestProfileFile)

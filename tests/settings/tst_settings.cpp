@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +53,41 @@ QPoint pixelsOf(int top, int left)
     return {TwipsToPixelsX(left), TwipsToPixelsY(top)};
 }
 
+// Counts, as the kernel reports them, the times a file of this name is put in place in the
+// folder: created, or renamed onto.
+class Replacements final {
+public:
+    Replacements(const QString& folder, QByteArray name)
+        : m_inotify(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+        , m_name(std::move(name))
+    {
+        inotify_add_watch(m_inotify, QFile::encodeName(folder).constData(),
+                          IN_CREATE | IN_MOVED_TO);
+    }
+    ~Replacements() { ::close(m_inotify); }
+    Q_DISABLE_COPY_MOVE(Replacements)
+
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t length; (length = ::read(m_inotify, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && m_name == event->name) {
+                    ++m_count;
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_count;
+    }
+
+private:
+    int m_inotify;
+    QByteArray m_name;
+    int m_count = 0;
+};
+
 } // namespace
 
 // The settings procedures on real files, with the real main window offscreen.
@@ -75,6 +112,7 @@ private Q_SLOTS:
     void splashSetting();
     void firstRunWritesTheWindowsPlace();
     void closingSavesThePlaceAndKeepsTheRest();
+    void aSaveReplacesTheFileOnce();
     void restoreRule_data();
     void restoreRule();
     void unwritableFolder_data();
@@ -302,6 +340,19 @@ void TestSettings::closingSavesThePlaceAndKeepsTheRest()
     QByteArray after = before;
     after.replace("left=2730", "left=3000").replace("Top=1830", "Top=2250");
     QCOMPARE(ReadBytes(basTarvik.IniFile), after);
+}
+
+// The file is replaced as a whole by each save, once: a program killed while saving leaves
+// the old place or the new one, never the new top with the old left.
+void TestSettings::aSaveReplacesTheFileOnce()
+{
+    WriteBytes(basTarvik.IniFile, FirstRunFile);
+    basTarvik.ShowSplash = 1;
+    frmTarvik& window = makeWindow({200, 150});
+    Replacements replacements(m_dir->path(), "Tarvik.ini");
+    ::SaveSettings(window);
+    QCOMPARE(replacements.count(), 1);
+    QCOMPARE(ReadBytes(basTarvik.IniFile), positionFile("2250", "3000"));
 }
 
 void TestSettings::restoreRule_data()

@@ -8,6 +8,9 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +46,8 @@ private Q_SLOTS:
     void placeAboveAndLeftOfTheScreen();
     void unwritableProgramFolder_data();
     void unwritableProgramFolder();
+    void specialSettingsFile_data();
+    void specialSettingsFile();
 
 private:
     // Starts the program and waits for its main window; 0 when it did not appear.
@@ -169,6 +174,57 @@ void TestSettingsEndToEnd::unwritableProgramFolder()
     if (!readOnly) {
         QVERIFY(QDir(folder.filePath(u"Tarvik.ini"_s)).isEmpty());
     }
+}
+
+void TestSettingsEndToEnd::specialSettingsFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << u"fifo"_s;
+    QTest::newRow("symbolic link to a zero device") << u"zero"_s;
+}
+
+// A settings file that is a FIFO (which blocks whoever opens it) or a link to an endless
+// device: the program starts with the defaults and leaves the special file alone.
+void TestSettingsEndToEnd::specialSettingsFile()
+{
+    QFETCH(QString, kind);
+    TarvikProcess tarvik;
+    const QDir folder(tarvik.folder());
+    const QByteArray settings = QFile::encodeName(folder.filePath(u"Tarvik.ini"_s));
+    const QByteArray zero = QFile::encodeName(folder.filePath(u"zero"_s));
+    if (kind == u"fifo"_s) {
+        QCOMPARE(::mkfifo(settings.constData(), 0644), 0);
+    } else {
+        // A second /dev/zero, so that no device of the system is at stake.
+        if (::mknod(zero.constData(), S_IFCHR | 0666, makedev(1, 5)) != 0) {
+            QSKIP("a device node cannot be made here (the test needs root)");
+        }
+        QCOMPARE(::symlink(zero.constData(), settings.constData()), 0);
+    }
+    const auto state = [](const QByteArray& path) {
+        struct stat info {};
+        ::lstat(path.constData(), &info);
+        return std::pair(info.st_mode, info.st_ino);
+    };
+    const auto settingsBefore = state(settings);
+    const auto zeroBefore = state(zero);
+    const QStringList before = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    // A program that reads the endless device runs out of memory here, soon, rather than
+    // taking the machine's.
+    tarvik.process().setChildProcessModifier([] {
+        const rlimit memory{4UL << 30, 4UL << 30};
+        ::setrlimit(RLIMIT_AS, &memory);
+    });
+
+    const quint32 window = startAndWaitForWindow(tarvik);
+    QVERIFY2(window != 0, "the main window did not appear");
+    // No message: the main window is the only window on the screen.
+    QCOMPARE(MappedTopLevelWindows(m_xvfb->display()), QList<quint32>{window});
+    moveAndClose(tarvik, window, {200, 150});
+
+    QCOMPARE(state(settings), settingsBefore);
+    QCOMPARE(state(zero), zeroBefore);
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsEndToEnd)
