@@ -67,9 +67,14 @@ QString ReadIni(const QString& Section, const QString& Key, const QString& Defau
 
 void WriteIni(const QString& Section, const QString& Key, const QString& Value)
 {
+    WriteIni(Section, {{Key, Value}});
+}
+
+void WriteIni(const QString& Section, const QList<ProfileFile::KeyValue>& Values)
+{
     // A failed write goes unnoticed: the run goes on with the values in memory, and the
     // next run reads the defaults.
-    static_cast<void>(ProfileFile::WriteString(basTarvik.IniFile, Section, Key, Value));
+    static_cast<void>(ProfileFile::WriteStrings(basTarvik.IniFile, Section, Values));
 }
 
 void LoadSettings(const frmTarvik& window)
@@ -84,13 +89,10 @@ void LoadSettings(const frmTarvik& window)
 
 void SaveSettings(const frmTarvik& window)
 {
-    // One replacement of the file: a program killed while saving leaves the old place or
-    // the new one, never a top and a left from different places. A failed write goes
-    // unnoticed, as in WriteIni.
-    static_cast<void>(ProfileFile::WriteStrings(
-        basTarvik.IniFile, {{Startup, ShowSplashScreen, NumberText(basTarvik.ShowSplash)},
-                            {Position, Top, NumberText(window.Top())},
-                            {Position, Left, NumberText(window.Left())}}));
+    WriteIni(Startup, ShowSplashScreen, NumberText(basTarvik.ShowSplash));
+    // Top and left in one replacement of the file: a program killed while saving leaves the
+    // old place or the new one, never one edge of each.
+    WriteIni(Position, {{Top, NumberText(window.Top())}, {Left, NumberText(window.Left())}});
 }
 
 void LoadSplashSetting()

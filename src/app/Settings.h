@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProfileFile.h"
+
 #include <QString>
 
 class frmTarvik;
@@ -25,13 +27,14 @@ QString ReadIni(const QString& Section, const QString& Key, const QString& Defau
 
 // Writes one value into IniFile.
 void WriteIni(const QString& Section, const QString& Key, const QString& Value);
+// Writes values of one section into IniFile, in one replacement of the file.
+void WriteIni(const QString& Section, const QList<ProfileFile::KeyValue>& Values);
 
 // Reads ShowSplash, SavedTop and SavedLeft (the window's place is the default for the
 // last two), and writes the file when it is not there yet.
 void LoadSettings(const frmTarvik& window);
 
-// Writes ShowSplash and the window's current top and left edges, in one replacement of
-// the file.
+// Writes ShowSplash, then the window's current top and left edges together.
 void SaveSettings(const frmTarvik& window);
 
 // Reads ShowSplash only, before the main window exists; -1 when it is not in the file.

@@ -57,15 +57,15 @@ QString ReadString(const QString& FileName, const QString& Section, const QStrin
 bool WriteString(const QString& FileName, const QString& Section, const QString& Key,
                  const QString& Value)
 {
-    return WriteStrings(FileName, {{Section, Key, Value}});
+    return WriteStrings(FileName, Section, {{Key, Value}});
 }
 
-bool WriteStrings(const QString& FileName, const QList<Setting>& Settings)
+bool WriteStrings(const QString& FileName, const QString& Section, const QList<KeyValue>& Values)
 {
-    const bool usable = std::all_of(Settings.cbegin(), Settings.cend(), [](const Setting& setting) {
-        return usableSection(setting.Section) && usableKey(setting.Key) && storable(setting.Value);
+    const bool usable = std::all_of(Values.cbegin(), Values.cend(), [](const KeyValue& value) {
+        return usableKey(value.Key) && storable(value.Value);
     });
-    if (FileName.isEmpty() || !usable) {
+    if (FileName.isEmpty() || !usableSection(Section) || !usable) {
         return false;
     }
     // Only a missing file is made afresh. One that cannot be read whole is not written
@@ -76,8 +76,8 @@ bool WriteStrings(const QString& FileName, const QList<Setting>& Settings)
         read.outcome != RegularFileResult::Outcome::Missing) {
         return false;
     }
-    for (const Setting& setting : Settings) {
-        text = ProfileText::WithValue(text, setting.Section, setting.Key, setting.Value);
+    for (const KeyValue& value : Values) {
+        text = ProfileText::WithValue(text, Section, value.Key, value.Value);
     }
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -29,14 +29,14 @@ QString ReadString(const QString& FileName, const QString& Section, const QStrin
 [[nodiscard]] bool WriteString(const QString& FileName, const QString& Section, const QString& Key,
                                const QString& Value);
 
-struct Setting {
-    QString Section;
+struct KeyValue {
     QString Key;
     QString Value;
 };
 
-// Sets several keys as WriteString does, in one replacement of the file: all of them or,
-// when any cannot be stored, none.
-[[nodiscard]] bool WriteStrings(const QString& FileName, const QList<Setting>& Settings);
+// Sets several keys of Section as WriteString does, in one replacement of the file: all of
+// them or, when any cannot be stored, none.
+[[nodiscard]] bool WriteStrings(const QString& FileName, const QString& Section,
+                                const QList<KeyValue>& Values);
 
 } // namespace ProfileFile

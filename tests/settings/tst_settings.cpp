@@ -112,7 +112,7 @@ private Q_SLOTS:
     void splashSetting();
     void firstRunWritesTheWindowsPlace();
     void closingSavesThePlaceAndKeepsTheRest();
-    void aSaveReplacesTheFileOnce();
+    void aSaveWritesThePlaceInOneReplacement();
     void restoreRule_data();
     void restoreRule();
     void unwritableFolder_data();
@@ -342,16 +342,17 @@ void TestSettings::closingSavesThePlaceAndKeepsTheRest()
     QCOMPARE(ReadBytes(basTarvik.IniFile), after);
 }
 
-// The file is replaced as a whole by each save, once: a program killed while saving leaves
-// the old place or the new one, never the new top with the old left.
-void TestSettings::aSaveReplacesTheFileOnce()
+// A save replaces the file once for the splash setting and once for the place, top and left
+// together: a program killed while saving leaves the old place or the new one, never the
+// new top with the old left.
+void TestSettings::aSaveWritesThePlaceInOneReplacement()
 {
     WriteBytes(basTarvik.IniFile, FirstRunFile);
     basTarvik.ShowSplash = 1;
     frmTarvik& window = makeWindow({200, 150});
     Replacements replacements(m_dir->path(), "Tarvik.ini");
     ::SaveSettings(window);
-    QCOMPARE(replacements.count(), 1);
+    QCOMPARE(replacements.count(), 2);
     QCOMPARE(ReadBytes(basTarvik.IniFile), positionFile("2250", "3000"));
 }
 
