@@ -3,11 +3,15 @@
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -307,6 +311,75 @@ private Q_SLOTS:
                  QByteArray("the next start showed no window: " + describe(next)).constData());
         QVERIFY2(!refused, "the next start was refused");
         QCOMPARE(next.process().state(), QProcess::Running);
+    }
+
+    // Whatever is found at the lock's place, the program starts when no copy of it runs.
+    void unusableLockDoesNotKeepTheUserOut_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("empty file dated 2020") << QStringLiteral("empty");
+        QTest::newRow("random bytes") << QStringLiteral("random");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("file of another user") << QStringLiteral("root's");
+    }
+
+    void unusableLockDoesNotKeepTheUserOut()
+    {
+        QFETCH(QString, lock);
+        TarvikProcess tarvik;
+        tarvik.environment().insert(QStringLiteral("DISPLAY"), display());
+        tarvik.writeSettings("[Startup]\r\nShowSplashScreen=0\r\n");
+        QTemporaryDir runtime;
+        tarvik.environment().insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        const QString lockFile = runtime.filePath(QStringLiteral("Tarvik.lock"));
+        if (lock == QStringLiteral("folder")) {
+            QVERIFY(QDir(runtime.path()).mkdir(QStringLiteral("Tarvik.lock")));
+        } else {
+            QFile file(lockFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (lock == QStringLiteral("random")) {
+                QByteArray noise(4096, Qt::Uninitialized);
+                QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.data()),
+                                                      noise.size() / 4);
+                file.write(noise);
+            }
+            file.close();
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(12, 0)),
+                                     QFileDevice::FileModificationTime));
+        }
+        if (lock == QStringLiteral("root's")) {
+            if (geteuid() != 0) {
+                QSKIP("a file of another user needs root to make");
+            }
+            // The program runs as the user "nobody", in a runtime folder of its own that
+            // holds root's lock file, which it may read but not write.
+            constexpr uid_t Nobody = 65534;
+            QVERIFY(QFile::setPermissions(lockFile,
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ReadOther));
+            QCOMPARE(::chown(QFile::encodeName(runtime.path()).constData(), Nobody, Nobody), 0);
+            QVERIFY(QFile::setPermissions(tarvik.folder(), QFile::permissions(tarvik.folder()) |
+                                                               QFileDevice::ReadOther |
+                                                               QFileDevice::ExeOther));
+            tarvik.process().setProgram(QStringLiteral("setpriv"));
+            tarvik.process().setArguments({QStringLiteral("--reuid=65534"),
+                                           QStringLiteral("--regid=65534"),
+                                           QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                                           tarvik.folder() + QStringLiteral("/tarvik")});
+        }
+
+        QVERIFY(tarvik.start(tarvik.process().arguments()));
+        Sightings seen;
+        bool refused = false;
+        QVERIFY2(watch(display(), tarvik, seen,
+                       [&refused](const QList<Window>& windows) {
+                           refused = find(windows, isMessage) != nullptr;
+                           return refused || find(windows, isMain) != nullptr;
+                       }),
+                 QByteArray("the program showed no window: " + describe(tarvik)).constData());
+        QVERIFY2(!refused, "the program said it was already running");
+        QCOMPARE(tarvik.process().state(), QProcess::Running);
     }
 
 private:
