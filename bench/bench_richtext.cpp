@@ -10,6 +10,9 @@
 
 namespace {
 
+// The manual window's text width in pixels at 15 twips per pixel.
+constexpr double ManualTextWidth = 560;
+
 QByteArray shippedManual()
 {
     QFile file(QStringLiteral(TARVIK_SOURCE_DIR "/resources/UserManual.rtf"));
@@ -17,7 +20,7 @@ QByteArray shippedManual()
 }
 
 // Hostile files of about 16 MB, the largest the manual window reads, each meeting one of
-// the reader's limits.
+// the reader's limits. Reading includes laying the text out at the window's width.
 QByteArray hostileFile(int kind)
 {
     constexpr qsizetype Size = 16 * 1024 * 1024;
@@ -28,8 +31,11 @@ QByteArray hostileFile(int kind)
         return "{\\rtf1 " + QByteArray(R"({\b x}y)").repeated(Size / 7) + '}';
     case 2: // empty paragraphs, stopped at the paragraph limit
         return "{\\rtf1 " + QByteArray(R"(\par )").repeated(Size / 5) + '}';
-    default: // one picture, skipped whole
+    case 3: // one picture, skipped whole
         return "{\\rtf1 {\\pict " + QByteArray(Size, 'f') + "}}";
+    default: // the largest letters and spacing, cut at the laid-out height
+        return "{\\rtf1\\sb31680\\sa31680\\fs3276 " + QByteArray(R"(W\par )").repeated(Size / 6) +
+               '}';
     }
 }
 
@@ -41,7 +47,7 @@ static void BM_ReadUserManual(benchmark::State& state)
     const QByteArray rtf = shippedManual();
     for (auto _ : state) {
         QTextDocument document;
-        ReadRichText(rtf, document, 15.0);
+        ReadRichText(rtf, document, 15.0, ManualTextWidth);
         benchmark::DoNotOptimize(document.characterCount());
     }
     state.SetBytesProcessed(state.iterations() * rtf.size());
@@ -72,9 +78,9 @@ static void BM_ReadHostileFile(benchmark::State& state)
     const QByteArray rtf = hostileFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         QTextDocument document;
-        ReadRichText(rtf, document, 15.0);
+        ReadRichText(rtf, document, 15.0, ManualTextWidth);
         benchmark::DoNotOptimize(document.characterCount());
     }
     state.counters["peak_MB"] = PeakResidentMegabytes();
 }
-BENCHMARK(BM_ReadHostileFile)->ArgName("kind")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadHostileFile)->ArgName("kind")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,11 @@
 #include "platform/RichTextBox.h"
 
+#include "platform/RegularFile.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 #include "platform/rtf/RichTextReader.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -34,23 +34,21 @@ RichTextLoadResult RichTextBox::LoadFile(const QString& FileName)
 {
     using Outcome = RichTextLoadResult::Outcome;
     clear();
-    QFile file(FileName);
-    if (!QFileInfo(file).exists()) {
-        return {Outcome::Missing, QStringLiteral("there is no such file")};
+    QByteArray rtf;
+    const RegularFileResult file = ReadRegularFile(FileName, MaxFileSize, rtf);
+    switch (file.outcome) {
+    case RegularFileResult::Outcome::Done:
+        break;
+    case RegularFileResult::Outcome::Missing:
+        return {Outcome::Missing, file.problem};
+    case RegularFileResult::Outcome::TooLarge:
+        return {Outcome::TooLarge, file.problem};
+    case RegularFileResult::Outcome::NotRegular:
+    case RegularFileResult::Outcome::Unreadable:
+        return {Outcome::Unreadable, file.problem};
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {Outcome::Unreadable, file.errorString()};
-    }
-    // Read one byte more than allowed, to tell a file at the limit from a larger one.
-    const QByteArray rtf = file.read(MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return {Outcome::Unreadable, file.errorString()};
-    }
-    if (rtf.size() > MaxFileSize) {
-        return {Outcome::TooLarge,
-                QStringLiteral("the file is larger than %1 MB").arg(MaxFileSize / (1024 * 1024))};
-    }
-    const RichTextReadResult read = ReadRichText(rtf, *document(), Screen::TwipsPerPixelX());
+    const RichTextReadResult read =
+        ReadRichText(rtf, *document(), Screen::TwipsPerPixelX(), shownTextWidth());
     switch (read.outcome) {
     case RichTextReadResult::Outcome::Complete:
         return {};
@@ -60,6 +58,13 @@ RichTextLoadResult RichTextBox::LoadFile(const QString& FileName)
         break;
     }
     return {Outcome::NotRichText, read.problem};
+}
+
+// The width the text is laid out at once the box shows with its vertical scroll bar.
+double RichTextBox::shownTextWidth() const
+{
+    return std::max(1, TwipsToPixelsX(m_width) - 2 * frameWidth() -
+                           verticalScrollBar()->sizeHint().width());
 }
 
 int RichTextBox::TextLength() const

@@ -9,7 +9,7 @@ struct RichTextLoadResult {
         Loaded,      // the whole document shows
         Partial,     // the document shows up to where reading stopped
         Missing,     // no file of that name
-        Unreadable,  // the file exists but cannot be read
+        Unreadable,  // the file exists but cannot be read, or is no regular file
         TooLarge,    // the file is larger than MaxFileSize
         NotRichText, // the file holds something else
     };
@@ -30,8 +30,8 @@ public:
 
     explicit RichTextBox(QWidget* parent);
 
-    // A name without a folder is looked up in the current working folder. On failure
-    // the box is left empty.
+    // A name without a folder is looked up in the current working folder. Only a regular
+    // file is read, and never in a way that could block. On failure the box is left empty.
     RichTextLoadResult LoadFile(const QString& FileName);
 
     // The length of the plain text, in characters; paragraph ends count one each.
@@ -62,6 +62,7 @@ public:
 
 private:
     void placeWidget();
+    double shownTextWidth() const;
 
     float m_left = 0.0f;
     float m_top = 0.0f;

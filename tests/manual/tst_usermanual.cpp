@@ -288,7 +288,7 @@ void tst_UserManual::projectManualShowsFromItsFirstLine()
     QVERIFY2(source.readAll() == rtf, "the manual beside the program is not the current one");
 
     QTextDocument document;
-    const RichTextReadResult read = ReadRichText(rtf, document, 15.0);
+    const RichTextReadResult read = ReadRichText(rtf, document, 15.0, 560);
     QCOMPARE(read.outcome, RichTextReadResult::Outcome::Complete);
     QCOMPARE(read.problem, QString());
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void helpUserManualOpensTheManualOnce();
+    void hostileManualNeverFreezes_data();
+    void hostileManualNeverFreezes();
 
 private:
     void key(const QString& keys);
@@ -132,6 +135,62 @@ void TestUserManualEndToEnd::helpUserManualOpensTheManualOnce()
     QCOMPARE(tarvik.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(tarvik.process().exitCode(), 0);
     QVERIFY(!windowNames().contains(ManualWindowName));
+}
+
+void TestUserManualEndToEnd::hostileManualNeverFreezes_data()
+{
+    QTest::addColumn<QByteArray>("manual");
+    QTest::addColumn<bool>("fifo");
+    const auto rtf = [](const QByteArray& head, const QByteArray& unit, int count) -> QByteArray {
+        return "{\\rtf1" + head + ' ' + unit.repeated(count) + '}';
+    };
+    QTest::newRow("12 KB of huge letters and spacing")
+        << rtf("\\sb31680\\sa31680\\fs3276", "W\\par ", 2000) << false;
+    QTest::newRow("120,000 format changes in one paragraph")
+        << rtf(QByteArray(), "{\\b x}y", 120000) << false;
+    QTest::newRow("one word of 2.1 million letters") << rtf(QByteArray(), "a", 2100000) << false;
+    QTest::newRow("20,000 words in the largest font") << rtf("\\fs3276", "word ", 20000) << false;
+    QTest::newRow("FIFO") << QByteArray() << true;
+}
+
+// Manuals that froze the program: Help > User Manual shows the window, with the manual as
+// far as it can be shown or a message, and both windows still close when asked. The
+// timeouts only tell a hang from a slow machine.
+void TestUserManualEndToEnd::hostileManualNeverFreezes()
+{
+    QFETCH(QByteArray, manual);
+    QFETCH(bool, fifo);
+    constexpr int Hang = 30000;
+    TarvikProcess tarvik;
+    const QString manualFile = QDir(tarvik.folder()).filePath(u"UserManual.rtf"_s);
+    if (fifo) {
+        QCOMPARE(::mkfifo(QFile::encodeName(manualFile).constData(), 0644), 0);
+    } else {
+        QFile file(manualFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(manual), manual.size());
+    }
+    tarvik.writeSettings("[Startup]\r\nShowSplashScreen=0\r\n");
+    tarvik.environment().insert(u"DISPLAY"_s, m_xvfb->display());
+    tarvik.environment().insert(u"CUPS_SERVER"_s, tarvik.folder() + u"/no-cups.sock"_s);
+    QVERIFY(tarvik.start());
+    const quint32 mainWindow = tarvik.waitForWindow(MainWindowName).toUInt();
+    QVERIFY2(mainWindow != 0, "the main window did not appear");
+
+    userManualCommand(mainWindow);
+    const quint32 manualWindow =
+        tarvik.waitForWindow(u'^' + ManualWindowName + u'$', Hang).toUInt();
+    QVERIFY2(manualWindow != 0, "Help > User Manual showed no manual window");
+    QVERIFY(RequestClose(m_xvfb->display(), manualWindow));
+    QTRY_VERIFY2_WITH_TIMEOUT(!MappedTopLevelWindows(m_xvfb->display()).contains(manualWindow),
+                              "the manual window did not close", Hang);
+
+    userManualCommand(mainWindow);
+    QVERIFY2(tarvik.waitForWindow(u'^' + ManualWindowName + u'$', Hang).toUInt() != 0,
+             "the manual window did not open again");
+    QVERIFY(RequestClose(m_xvfb->display(), mainWindow));
+    QVERIFY2(tarvik.process().waitForFinished(Hang), "the program did not end when closed");
+    QCOMPARE(tarvik.process().exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestUserManualEndToEnd)

@@ -14,6 +14,8 @@ using Outcome = RichTextReadResult::Outcome;
 namespace {
 
 constexpr double TwipsPerPixel = 15.0;
+// The manual window's text width in pixels at 15 twips per pixel.
+constexpr double TextWidth = 560;
 
 struct Read {
     std::unique_ptr<QTextDocument> document = std::make_unique<QTextDocument>();
@@ -23,7 +25,7 @@ struct Read {
 Read read(const QByteArray& rtf)
 {
     Read r;
-    r.result = ReadRichText(rtf, *r.document, TwipsPerPixel);
+    r.result = ReadRichText(rtf, *r.document, TwipsPerPixel, TextWidth);
     return r;
 }
 
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void brokenInput_data();
     void brokenInput();
     void hugeNumbersAreClamped();
+    void layoutStaysBounded_data();
+    void layoutStaysBounded();
     void replacesEarlierContent();
 };
 
@@ -308,22 +312,75 @@ void tst_RichTextReader::hugeNumbersAreClamped()
                   R"(\u99999999999 ?{\uc99999999999 \u233 fgh}\cf4294967296 i\f123456789012 j})");
     QCOMPARE(r.result.outcome, Outcome::Complete);
     QCOMPARE(rawText(*r.document), u"abcd\u2029\uFFFD\u00E9ij"_s);
-    QCOMPARE(formatAt(*r.document, 0).fontPointSize(), 1638.0);
+    QCOMPARE(formatAt(*r.document, 0).fontPointSize(), 144.0);
     QCOMPARE(formatAt(*r.document, 1).fontPointSize(), 1.0);
     QCOMPARE(formatAt(*r.document, 2).fontPointSize(), 1.0);
     const QTextBlockFormat block = r.document->firstBlock().blockFormat();
     QCOMPARE(block.leftMargin(), 0.0);
-    QCOMPARE(block.rightMargin(), 31680 / TwipsPerPixel);
-    QCOMPARE(block.textIndent(), -31680 / TwipsPerPixel);
+    QCOMPARE(block.rightMargin(), 2880 / TwipsPerPixel);
+    QCOMPARE(block.textIndent(), -2880 / TwipsPerPixel);
+    Read spaced = read(R"({\rtf1\sb99999\sa99999 a})");
+    QCOMPARE(spaced.document->firstBlock().blockFormat().topMargin(), 1440 / TwipsPerPixel);
+    QCOMPARE(spaced.document->firstBlock().blockFormat().bottomMargin(), 1440 / TwipsPerPixel);
+}
+
+// Files that froze the manual window, and one a manual may well hold. Whatever the reader
+// hands over, Qt lays out in bounded time: no word, paragraph or run of formats is longer
+// than Qt lays out quickly, and the whole stays well below the height where Qt's layout
+// never ends.
+void tst_RichTextReader::layoutStaysBounded_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("problem");
+    const auto rtf = [](const QByteArray& header, const QByteArray& piece, int count) {
+        return QByteArray("{\\rtf1" + header + ' ' + piece.repeated(count) + '}');
+    };
+    QTest::newRow("a long paragraph of words")
+        << rtf(QByteArray(), "words ", 1500) << Outcome::Complete << QString();
+    QTest::newRow("12 KB of huge letters and spacing")
+        << rtf("\\sb31680\\sa31680\\fs3276", "W\\par ", 2000) << Outcome::Complete << QString();
+    QTest::newRow("120,000 format changes in one paragraph")
+        << rtf(QByteArray(), "{\\b x}y", 120'000) << Outcome::Partial << u"format"_s;
+    QTest::newRow("one word of 2.1 million letters")
+        << rtf(QByteArray(), "a", 2'100'000) << Outcome::Partial << u"characters"_s;
+    QTest::newRow("20,000 words in the largest font")
+        << rtf("\\fs3276", "word ", 20'000) << Outcome::Partial << u"too long"_s;
+}
+
+void tst_RichTextReader::layoutStaysBounded()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, problem);
+    using namespace RichTextLimits;
+
+    Read r = read(rtf);
+    QCOMPARE(r.result.outcome, outcome);
+    QVERIFY2(r.result.problem.contains(problem), qPrintable(r.result.problem));
+    for (QTextBlock block = r.document->firstBlock(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QVERIFY(text.size() <= MaxParagraphLength);
+        QVERIFY(block.textFormats().size() <= MaxParagraphRuns);
+        qsizetype word = 0;
+        for (const QChar c : text) {
+            word = c == u' ' || c == u'\u200B' ? 0 : word + 1;
+            QVERIFY(word <= MaxWordLength);
+        }
+    }
+    r.document->setTextWidth(TextWidth);
+    QVERIFY(r.document->size().height() <= MaxLaidOutHeight + r.document->documentMargin());
 }
 
 void tst_RichTextReader::replacesEarlierContent()
 {
     QTextDocument document;
     document.setPlainText(u"old text"_s);
-    QCOMPARE(ReadRichText("{\\rtf1 new}", document, TwipsPerPixel).outcome, Outcome::Complete);
+    QCOMPARE(ReadRichText("{\\rtf1 new}", document, TwipsPerPixel, TextWidth).outcome,
+             Outcome::Complete);
     QCOMPARE(document.toRawText(), u"new"_s);
-    QCOMPARE(ReadRichText("not rich text", document, TwipsPerPixel).outcome, Outcome::NotRichText);
+    QCOMPARE(ReadRichText("not rich text", document, TwipsPerPixel, TextWidth).outcome,
+             Outcome::NotRichText);
     QVERIFY(document.isEmpty());
 }
 

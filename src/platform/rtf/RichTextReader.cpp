@@ -4,10 +4,13 @@
 #include "platform/rtf/RtfControlWords.h"
 #include "platform/rtf/RtfTokenizer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QHash>
 #include <QScopeGuard>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -21,13 +24,21 @@ namespace {
 
 using namespace RichTextLimits;
 
-// Word processors keep every length within 22 inches.
-constexpr int MaxLengthTwips = 31680;
+// What a page of a manual can show: letters up to 144 points, indents up to 2 inches on a
+// side (so that lines keep some room), up to an inch of space around a paragraph.
+constexpr int MaxIndentTwips = 2880;
+constexpr int MaxSpacingTwips = 1440;
 constexpr int MinFontHalfPoints = 2;
-constexpr int MaxFontHalfPoints = 3276;
+constexpr int MaxFontHalfPoints = 288;
 constexpr int DefaultFontHalfPoints = 24;
 constexpr int MaxUnicodeSkip = 255;
 constexpr char16_t ReplacementCharacter = u'\uFFFD';
+constexpr char16_t ZeroWidthSpace = u'\u200B';
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("RichTextReader", text);
+}
 
 enum class Destination : std::uint8_t { Text, FontTable, ColorTable, Skipped };
 
@@ -70,6 +81,7 @@ private:
     void character(char16_t c);
     void put(char16_t c);
     void putText(char16_t c);
+    void append(char16_t c);
     void endParagraph();
     void flush();
     void finish(const GroupState& group);
@@ -91,6 +103,9 @@ private:
     qsizetype m_textLength = 0;
     int m_paragraphs = 0;
     int m_runs = 0;
+    int m_paragraphLength = 0; // characters of the paragraph being read
+    int m_paragraphRuns = 0;   // its changes of format
+    int m_wordLength = 0;      // characters since the last break opportunity
     int m_fallbackToSkip = 0;
     char16_t m_highSurrogate = 0;
 
@@ -122,8 +137,7 @@ bool startsLikeRichText(QByteArrayView rtf)
 RichTextReadResult Reader::read(QByteArrayView rtf)
 {
     if (!startsLikeRichText(rtf)) {
-        return {RichTextReadResult::Outcome::NotRichText,
-                QStringLiteral("it is not a rich-text file")};
+        return {RichTextReadResult::Outcome::NotRichText, tr("it is not a rich-text file")};
     }
     // One edit for the whole document: outside an edit, every insertion lays out its
     // paragraph again, which makes long paragraphs of many formats quadratic.
@@ -134,7 +148,7 @@ RichTextReadResult Reader::read(QByteArrayView rtf)
         const RtfTokenizer::Token next = tokenizer.next();
         if (next.kind == RtfTokenizer::Kind::End) {
             // The input ran out before the document's last group was closed.
-            stop(QStringLiteral("the file is cut short"));
+            stop(tr("the file is cut short"));
             break;
         }
         token(next);
@@ -221,7 +235,7 @@ void Reader::groupStart()
         return;
     }
     if (static_cast<int>(m_groups.size()) >= MaxGroupDepth) {
-        stop(QStringLiteral("its groups are nested more than %1 deep").arg(MaxGroupDepth));
+        stop(tr("its groups are nested more than %1 deep").arg(MaxGroupDepth));
         return;
     }
     m_groups.push_back(m_groups.back());
@@ -325,9 +339,11 @@ void Reader::controlWord(const RtfControlWord& word, const RtfTokenizer::Token& 
 
 void Reader::setLength(RtfLength which, int twips)
 {
+    const bool spacing = which == RtfLength::SpaceBefore || which == RtfLength::SpaceAfter;
+    const int most = spacing ? MaxSpacingTwips : MaxIndentTwips;
     // Only the first line may reach left of the paragraph; the others stay in the box.
-    const int least = which == RtfLength::FirstLineIndent ? -MaxLengthTwips : 0;
-    group().paragraph.lengths[which] = std::clamp(twips, least, MaxLengthTwips);
+    const int least = which == RtfLength::FirstLineIndent ? -most : 0;
+    group().paragraph.lengths[which] = std::clamp(twips, least, most);
 }
 
 void Reader::unicode(int number)
@@ -354,7 +370,7 @@ void Reader::character(char16_t c)
             return;
         }
         if (group().destination == Destination::Text && m_textLength + 2 > MaxTextLength) {
-            stop(QStringLiteral("it holds more than %1 characters").arg(MaxTextLength));
+            stop(tr("it holds more than %1 characters").arg(MaxTextLength));
             return;
         }
         put(std::exchange(m_highSurrogate, 0));
@@ -422,8 +438,24 @@ void Reader::putText(char16_t c)
         }
         break;
     }
+    const bool newRun = m_pending.isEmpty() || !(group().character == m_pendingState);
+    const int runs = m_paragraphRuns + (m_pending.isEmpty() ? 0 : 1);
+    if (m_paragraphLength >= MaxParagraphLength || (newRun && runs >= MaxParagraphRuns)) {
+        endParagraph();
+    }
+    if (m_wordLength >= MaxWordLength) {
+        append(ZeroWidthSpace);
+    }
+    append(c);
+}
+
+void Reader::append(char16_t c)
+{
+    if (!m_stopReason.isEmpty()) {
+        return;
+    }
     if (m_textLength >= MaxTextLength) {
-        stop(QStringLiteral("it holds more than %1 characters").arg(MaxTextLength));
+        stop(tr("it holds more than %1 characters").arg(MaxTextLength));
         return;
     }
     const CharacterState& state = group().character;
@@ -433,6 +465,10 @@ void Reader::putText(char16_t c)
     m_pendingState = state;
     m_pending += QChar(c);
     ++m_textLength;
+    ++m_paragraphLength;
+    const bool breakOpportunity =
+        c == u' ' || c == u'\t' || c == u'-' || c == u'\u2028' || c == ZeroWidthSpace;
+    m_wordLength = breakOpportunity ? 0 : m_wordLength + 1;
 }
 
 void Reader::flush()
@@ -441,10 +477,11 @@ void Reader::flush()
         return;
     }
     if (++m_runs > MaxTextRuns) {
-        stop(QStringLiteral("its format changes more than %1 times").arg(MaxTextRuns));
+        stop(tr("its format changes more than %1 times").arg(MaxTextRuns));
         m_pending.clear();
         return;
     }
+    ++m_paragraphRuns;
     m_cursor.insertText(m_pending, charFormat(m_pendingState));
     m_pending.clear();
 }
@@ -453,17 +490,18 @@ void Reader::endParagraph()
 {
     flush();
     if (m_textLength >= MaxTextLength) {
-        stop(QStringLiteral("it holds more than %1 characters").arg(MaxTextLength));
+        stop(tr("it holds more than %1 characters").arg(MaxTextLength));
         return;
     }
     if (++m_paragraphs > MaxParagraphs) {
-        stop(QStringLiteral("it has more than %1 paragraphs").arg(MaxParagraphs));
+        stop(tr("it has more than %1 paragraphs").arg(MaxParagraphs));
         return;
     }
     m_cursor.setBlockFormat(blockFormat(group().paragraph));
     m_cursor.setBlockCharFormat(charFormat(group().character));
     m_cursor.insertBlock();
     ++m_textLength;
+    m_paragraphLength = m_paragraphRuns = m_wordLength = 0;
 }
 
 void Reader::finish(const GroupState& group)
@@ -523,9 +561,38 @@ QTextBlockFormat Reader::blockFormat(const ParagraphState& state) const
     return format;
 }
 
+// Lays the document out at the width, paragraph by paragraph, and cuts it before the
+// first paragraph that ends lower than MaxLaidOutHeight. The document keeps its page size.
+bool fitHeight(QTextDocument& document, double layoutWidth)
+{
+    const QSizeF pageSize = document.pageSize();
+    document.setTextWidth(layoutWidth);
+    const QAbstractTextDocumentLayout* layout = document.documentLayout();
+    QTextBlock block = document.firstBlock();
+    // Each call lays out only as far as the paragraph asked for.
+    while (block.isValid() && layout->blockBoundingRect(block).bottom() <= MaxLaidOutHeight) {
+        block = block.next();
+    }
+    const bool fits = !block.isValid();
+    if (!fits) {
+        QTextCursor cut(&document);
+        // In one edit: a cursor moved outside one asks the layout where it stands, which
+        // lays out all of the text up to there.
+        cut.beginEditBlock();
+        // From the end of the paragraph before, so that no empty paragraph is left.
+        cut.setPosition(std::max(0, block.position() - 1));
+        cut.setPosition(document.characterCount() - 1, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+        cut.endEditBlock();
+    }
+    document.setPageSize(pageSize);
+    return fits;
+}
+
 } // namespace
 
-RichTextReadResult ReadRichText(QByteArrayView rtf, QTextDocument& document, double twipsPerPixel)
+RichTextReadResult ReadRichText(QByteArrayView rtf, QTextDocument& document, double twipsPerPixel,
+                                double layoutWidth)
 {
     const bool undoRedo = document.isUndoRedoEnabled();
     document.clear();
@@ -533,6 +600,10 @@ RichTextReadResult ReadRichText(QByteArrayView rtf, QTextDocument& document, dou
     document.setUndoRedoEnabled(false);
     Reader reader(document, twipsPerPixel);
     RichTextReadResult result = reader.read(rtf);
+    if (result.outcome != RichTextReadResult::Outcome::NotRichText &&
+        !fitHeight(document, layoutWidth) && result.problem.isEmpty()) {
+        result = {RichTextReadResult::Outcome::Partial, tr("it is too long to show")};
+    }
     document.setUndoRedoEnabled(undoRedo);
     return result;
 }

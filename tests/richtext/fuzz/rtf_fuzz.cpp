@@ -1,6 +1,6 @@
-// libFuzzer entry: any bytes through the rich-text reader, then laid out as the manual
-// window would. The reader must return on every input, within the fuzzer's time and
-// memory limits, without a fault the address sanitizer can see.
+// libFuzzer entry: any bytes through the rich-text reader, then laid out whole as the
+// manual window lays them out. Reading and laying out must end on every input, within the
+// fuzzer's short time and memory limits, without a fault the address sanitizer can see.
 #include "platform/rtf/RichTextReader.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -23,9 +23,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The manual window's text width at 15 twips per pixel: its 8755-twip box less the
+    // frame and the vertical scroll bar.
+    constexpr double ManualTextWidth = 560;
     QTextDocument document;
-    ReadRichText(QByteArrayView(data, static_cast<qsizetype>(size)), document, 15.0);
-    document.setTextWidth(580);
+    ReadRichText(QByteArrayView(data, static_cast<qsizetype>(size)), document, 15.0,
+                 ManualTextWidth);
+    document.setTextWidth(ManualTextWidth);
     document.documentLayout()->documentSize();
     return 0;
 }
