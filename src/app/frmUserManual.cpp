@@ -42,7 +42,7 @@ frmUserManual::frmUserManual(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmUserManual"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Tarvik User Manual"));
+    setWindowTitle(tr("Tarvik User Manual"));
     setWindowIcon(TargetIcon());
     // A fixed single frame with a close button only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -80,32 +80,31 @@ void frmUserManual::showLoadProblem(const RichTextLoadResult& result)
     using Outcome = RichTextLoadResult::Outcome;
     const QString file = quoted(ManualFile);
     const QString folder = currentFolder();
-    QString heading = QStringLiteral("The user manual cannot be shown.");
+    QString heading = tr("The user manual cannot be shown.");
     QString explanation;
     switch (result.outcome) {
     case Outcome::Loaded:
         return;
     case Outcome::Partial:
-        heading = QStringLiteral("The rest of the user manual cannot be shown.");
-        explanation = QStringLiteral("The file %1 in the folder %2 could not be read to its "
-                                     "end: %3.")
+        heading = tr("The rest of the user manual cannot be shown.");
+        explanation = tr("The file %1 in the folder %2 could not be read to its "
+                         "end: %3.")
                           .arg(file, folder, result.problem);
         break;
     case Outcome::Missing:
-        explanation = QStringLiteral("The file %1 was not found in the folder %2. Tarvik "
-                                     "looks for its manual in the folder it was started in; "
-                                     "start it from its own folder, where the manual is "
-                                     "installed beside the program.")
+        explanation = tr("The file %1 was not found in the folder %2. Tarvik "
+                         "looks for its manual in the folder it was started in; "
+                         "start it from its own folder, where the manual is "
+                         "installed beside the program.")
                           .arg(file, folder);
         break;
     case Outcome::Unreadable:
     case Outcome::TooLarge:
-        explanation = QStringLiteral("The file %1 in the folder %2 could not be read: %3.")
+        explanation = tr("The file %1 in the folder %2 could not be read: %3.")
                           .arg(file, folder, result.problem);
         break;
     case Outcome::NotRichText:
-        explanation = QStringLiteral("The file %1 in the folder %2 is not a rich-text file.")
-                          .arg(file, folder);
+        explanation = tr("The file %1 in the folder %2 is not a rich-text file.").arg(file, folder);
         break;
     }
 
