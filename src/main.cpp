@@ -9,10 +9,10 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1) {
+    if (IsCommandLine(argc, argv)) {
         return RunCommandLine(argc, argv);
     }
-    if (!DisplayAvailable()) {
+    if (!DisplayAvailable(argc, argv)) {
         std::fputs("Tarvik needs a graphical desktop to show its window, and none was found "
                    "(DISPLAY is not set).\n",
                    stderr);

@@ -70,6 +70,15 @@ void WriteIni(const QString& Section, const QString& Key, const QString& Value)
     static_cast<void>(ProfileFile::WriteString(basTarvik.IniFile, Section, Key, Value));
 }
 
+bool HasSavedPosition()
+{
+    // No value read from the file holds a line break, so this default stands for a
+    // missing key.
+    const QString missing = QStringLiteral("\n");
+    return ProfileFile::ReadString(basTarvik.IniFile, Position, Top, missing) != missing &&
+           ProfileFile::ReadString(basTarvik.IniFile, Position, Left, missing) != missing;
+}
+
 void LoadSettings(const frmTarvik& window)
 {
     basTarvik.ShowSplash = ReadNumber(Startup, ShowSplashScreen, QStringLiteral("1"));

@@ -25,6 +25,9 @@ QString ReadIni(const QString& Section, const QString& Key, const QString& Defau
 // Writes one value into IniFile.
 void WriteIni(const QString& Section, const QString& Key, const QString& Value);
 
+// Whether IniFile holds a place for the main window: both "Top" and "Left" in "Position".
+bool HasSavedPosition();
+
 // Reads ShowSplash, SavedTop and SavedLeft (the window's place is the default for the
 // last two), and writes the file when it is not there yet.
 void LoadSettings(const frmTarvik& window);
