@@ -435,9 +435,14 @@ void frmTarvik::cmdPrint_Click()
 void frmTarvik::reportPrint(const Printer& printer, bool printed)
 {
     if (!printed) {
-        m_showMessage(QMessageBox::Warning, tr("Print"),
-                      tr("The page could not be printed on %1: %2.")
-                          .arg(printer.DisplayName(), printer.ErrorText()));
+        // The spooler's own reasons come as sentences of their own, with their full stop.
+        QString reason = printer.ErrorText();
+        if (!reason.endsWith(u'.')) {
+            reason += u'.';
+        }
+        m_showMessage(
+            QMessageBox::Warning, tr("Print"),
+            tr("The page could not be printed on %1: %2").arg(printer.DisplayName(), reason));
     } else if (printer.kind() == Printer::Kind::BuiltInPdf && !printer.WrittenFile().isEmpty()) {
         m_showMessage(QMessageBox::Information, tr("Print"),
                       tr("No printer was found, so the page was saved as a PDF file:\n%1")

@@ -6,7 +6,9 @@
 #include <poppler-qt6.h>
 
 #include <QColor>
+#include <QProcess>
 #include <QRectF>
+#include <QRegularExpression>
 
 #include <array>
 #include <cmath>
@@ -201,4 +203,24 @@ QStringList CheckPrintedSpot(const QImage& page, double dpi, const SpotCheck& sp
                         .arg(colorName(mark), colorName(face.mark));
     }
     return failures;
+}
+
+QStringList ImageEncodings(const QString& fileName)
+{
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), fileName});
+    pdfimages.waitForFinished(60000);
+    QStringList encodings;
+    // Two header lines, then one line per image with the encoding in its ninth column.
+    const QStringList lines = QString::fromLocal8Bit(pdfimages.readAllStandardOutput())
+                                  .split(u'\n', Qt::SkipEmptyParts)
+                                  .mid(2);
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString& line : lines) {
+        const QStringList columns = line.split(blanks, Qt::SkipEmptyParts);
+        if (columns.size() > 8) {
+            encodings << columns[8];
+        }
+    }
+    return encodings;
 }

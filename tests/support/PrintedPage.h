@@ -12,6 +12,10 @@
 // The first page of a PDF file rendered at `dpi`; null when it cannot be read.
 QImage RenderPdfPage(const QString& fileName, double dpi, QSizeF* pagePoints = nullptr);
 
+// The encoding of each image in a PDF file, as `pdfimages -list` names it: "image" for
+// one stored without loss, "jpeg" for one stored as JPEG, and so on.
+QStringList ImageEncodings(const QString& fileName);
+
 struct SpotCheck {
     int targetType = 1; // 1 Vegas 3-spot, 2 NFAA 4-spot, 3 NFAA 5-spot
     int colorMode = 1;  // 1 colour, 2 gray, 3 black and white
