@@ -32,3 +32,7 @@ struct SpotCheck {
 // layout puts it and the centre mark has its colour. Returns the failures, if any.
 QStringList CheckPrintedSpot(const QImage& page, double dpi, const SpotCheck& spot,
                              double toleranceMm = 0.25);
+
+// Checks that the middle of every zone of one printed spot, along both axes, has exactly
+// the zone's colour: a face of flat colours printed without loss. Returns the failures.
+QStringList CheckZoneColorsExact(const QImage& page, double dpi, const SpotCheck& spot);
