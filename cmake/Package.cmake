@@ -6,10 +6,11 @@ set(CPACK_PACKAGE_CONTACT "The Tarvik developers <tarvik@example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://tarvik.github.io/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "print archery practice target faces at true size")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Tarvik prints practice target faces for archers at true size on ordinary printer
-paper: Vegas 3-spot, NFAA 4-spot or NFAA 5-spot faces, one to six single spots on a
-page, in colour, gray shades or black and white. Its window shows a live preview of
-the page; a command-line mode prints the page into a PDF file.")
+    "Tarvik prints practice target faces for archers at true size on ordinary
+printer paper: Vegas 3-spot, NFAA 4-spot or NFAA 5-spot faces, one to six
+single spots on a page, in colour, gray shades or black and white. Its
+window shows a live preview of the page; a command-line mode prints the
+page into a PDF file.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
