@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -276,11 +277,16 @@ void TestPackage::runAsUserTwice()
         const quint32 window = startAsUser(tarvik);
         QVERIFY2(window != 0, "the installed program's window did not appear");
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(settings), 30000);
-        const QByteArray icon = runOnDisplay(
-            m_xvfb->display(), u"xprop"_s, {u"-id"_s, QString::number(window), u"_NET_WM_ICON"_s});
-        QVERIFY2(icon.contains("Icon (32 x 32)") && icon.contains("Icon (256 x 256)"),
-                 icon.left(200).constData());
-
+        // The window's icon, at the sizes the program draws it in.
+        const QString icon = QString::fromUtf8(runOnDisplay(
+            m_xvfb->display(), u"xprop"_s, {u"-id"_s, QString::number(window), u"_NET_WM_ICON"_s}));
+        QStringList sizes;
+        for (const QRegularExpressionMatch& match :
+             QRegularExpression(u"Icon \\((\\d+ x \\d+)\\)"_s).globalMatch(icon)) {
+            sizes += match.captured(1);
+        }
+        QVERIFY2(sizes.contains(u"16 x 16"_s) && sizes.contains(u"32 x 32"_s),
+                 qPrintable(sizes.join(u", "_s)));
         runOnDisplay(m_xvfb->display(), u"xdotool"_s,
                      {u"windowmove"_s, u"--sync"_s, QString::number(window), u"200"_s, u"150"_s});
         QVERIFY(RequestClose(m_xvfb->display(), window));
