@@ -169,6 +169,8 @@ void TestInstall::desktopEntryStartsTheInstalledProgram()
     QVERIFY2(QFileInfo(staged(u"bin/"_s + exec.captured(1))).isExecutable(),
              qPrintable(exec.captured(1)));
     QVERIFY2(entry.contains(u"\nIcon="_s + AppId + u'\n'), qPrintable(entry));
+    // The window class that the package test finds on the running program's window.
+    QVERIFY2(entry.contains(u"\nStartupWMClass=Tarvik\n"_s), qPrintable(entry));
 
     const QString metainfo = readStaged(u"share/metainfo/"_s + AppId + u".metainfo.xml"_s);
     QVERIFY(metainfo.contains(u"<id>"_s + AppId + u"</id>"_s));

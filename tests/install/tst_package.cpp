@@ -287,6 +287,10 @@ void TestPackage::runAsUserTwice()
         }
         QVERIFY2(sizes.contains(u"16 x 16"_s) && sizes.contains(u"32 x 32"_s),
                  qPrintable(sizes.join(u", "_s)));
+        // The class that the desktop entry's StartupWMClass names.
+        const QByteArray wmClass = runOnDisplay(m_xvfb->display(), u"xprop"_s,
+                                                {u"-id"_s, QString::number(window), u"WM_CLASS"_s});
+        QVERIFY2(wmClass.trimmed().endsWith(", \"Tarvik\""), wmClass.constData());
         runOnDisplay(m_xvfb->display(), u"xdotool"_s,
                      {u"windowmove"_s, u"--sync"_s, QString::number(window), u"200"_s, u"150"_s});
         QVERIFY(RequestClose(m_xvfb->display(), window));
