@@ -35,10 +35,6 @@ qint16 ReadNumber(const QString& Section, const QString& Key, const QString& Def
                                                   std::numeric_limits<qint16>::max()));
 }
 
-} // namespace
-
-namespace {
-
 QString withSeparator(QString folder)
 {
     if (!folder.endsWith(u'/')) {
