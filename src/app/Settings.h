@@ -4,16 +4,19 @@
 
 class frmTarvik;
 
-// The settings file "Tarvik.ini" beside the program: whether the splash screen is shown
+// The settings file "Tarvik.ini", beside the program or in the user's configuration folder
+// (see SettingsFolder): whether the splash screen is shown
 // at start-up, and where the main window stands. They work on the fields AppPath,
 // IniFile, ShowSplash, SavedTop and SavedLeft of basTarvik. Reading and writing never
 // report anything: missing or unusable values give defaults, and a write that fails
 // leaves the run going on with the values in memory.
 
-// Sets AppPath to the folder of the running executable, ending in "/", and IniFile.
+// Sets AppPath to the folder of the running executable, ending in "/", and IniFile to
+// "Tarvik.ini" in the folder that SettingsFolder picks for it.
 void InitSettingsPath();
-// The same for a given folder of the executable.
-void InitSettingsPath(const QString& ExecutableFolder);
+// The same for a given folder of the executable and of the settings file; the settings
+// file sits beside the executable when Folder is empty.
+void InitSettingsPath(const QString& ExecutableFolder, const QString& Folder = {});
 
 // Whether FileName can be opened for reading; a folder of that name does not count.
 bool FileExists(const QString& FileName);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 #include <unistd.h>
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void placeKeptUnderWindowManager();
     void newPlaceUnderWindowManager_data();
     void newPlaceUnderWindowManager();
+    void readOnlyProgramFolderKeepsSettingsInTheUsersFolder();
 
 private:
     // Starts the program and waits for its main window; 0 when it did not appear.
@@ -283,6 +285,61 @@ void TestSettingsEndToEnd::newPlaceUnderWindowManager()
     QVERIFY2(tarvik.process().waitForFinished(60000), "the program did not end when closed");
     QCOMPARE(tarvik.process().exitCode(), 0);
     QCOMPARE(savedPlace(tarvik), frame.topLeft());
+}
+
+// A copy of the program in a folder its user cannot write: the settings file goes to the
+// user's configuration folder instead, and the window comes back where it was left.
+void TestSettingsEndToEnd::readOnlyProgramFolderKeepsSettingsInTheUsersFolder()
+{
+    if (geteuid() != 0) {
+        QSKIP("The program runs as the user nobody, which needs root.");
+    }
+    QTemporaryDir user;
+    QVERIFY(user.isValid());
+    const QString config = user.filePath(u"config"_s);
+    const QString runtime = user.filePath(u"runtime"_s);
+    QVERIFY(QDir().mkpath(config) && QDir().mkpath(runtime));
+    for (const QString& folder : {user.path(), config, runtime}) {
+        QVERIFY(chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+    }
+    QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner));
+    const QString settings = config + u"/Tarvik/Tarvik.ini"_s;
+
+    TarvikProcess tarvik;
+    const QDir folder(tarvik.folder());
+    // The program's folder is root's; nobody may only read it.
+    QVERIFY(QFile::setPermissions(
+        folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                           QFileDevice::ReadOther | QFileDevice::ExeOther));
+    tarvik.environment().insert(u"HOME"_s, user.path());
+    tarvik.environment().insert(u"XDG_CONFIG_HOME"_s, config);
+    tarvik.environment().insert(u"XDG_RUNTIME_DIR"_s, runtime);
+    tarvik.environment().insert(u"DISPLAY"_s, m_xvfb->display());
+    tarvik.environment().insert(u"CUPS_SERVER"_s, user.filePath(u"no-cups.sock"_s));
+    tarvik.process().setWorkingDirectory(user.path());
+    tarvik.process().setProgram(u"setpriv"_s);
+    const auto startAsNobody = [&tarvik, &folder]() -> quint32 {
+        if (!tarvik.start({u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, u"--"_s,
+                           folder.filePath(u"tarvik"_s)})) {
+            return 0;
+        }
+        return tarvik.waitForWindow(WindowName).toUInt();
+    };
+
+    const quint32 window = startAsNobody();
+    QVERIFY2(window != 0, "the main window did not appear");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(settings), 30000);
+    moveAndClose(tarvik, window, {200, 150});
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), positionFile("2250", "3000"));
+    QVERIFY(!QFileInfo::exists(folder.filePath(u"Tarvik.ini"_s)));
+
+    const quint32 again = startAsNobody();
+    QVERIFY2(again != 0, "the main window did not appear the second time");
+    QCOMPARE(WindowPosition(m_xvfb->display(), again), QPoint(200, 150));
+    moveAndClose(tarvik, again, {200, 150});
 }
 
 QTEST_GUILESS_MAIN(TestSettingsEndToEnd)
