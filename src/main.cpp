@@ -9,10 +9,10 @@
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1) {
+    if (IsCommandLine(argc, argv)) {
         return RunCommandLine(argc, argv);
     }
-    if (!DisplayAvailable()) {
+    if (!DisplayAvailable(argc, argv)) {
         std::fputs("Tarvik needs a graphical desktop to show its window, and none was found "
                    "(DISPLAY is not set).\n",
                    stderr);
@@ -21,6 +21,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvik"));
     QApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION_STRING));
+    // The installed desktop entry, which desktops match to the window.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.tarvik.Tarvik"));
     // The windows end the program themselves: the main window when it closes, the
     // start-up splash when it closes before the main window is there.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -115,6 +115,24 @@ QPageSize defaultPaper()
     return paper;
 }
 
+// The mode's options.
+struct Options {
+    QCommandLineOption printToFile{QStringLiteral("print-to-file"), QString(),
+                                   QStringLiteral("FILE.pdf")};
+    QCommandLineOption face{QStringLiteral("face"), QString(), QStringLiteral("NAME")};
+    QCommandLineOption color{QStringLiteral("color"), QString(), QStringLiteral("NAME")};
+    QCommandLineOption spots{QStringLiteral("spots"), QString(), QStringLiteral("N")};
+    QCommandLineOption paper{QStringLiteral("paper"), QString(), QStringLiteral("NAME")};
+    QCommandLineOption landscape{QStringLiteral("landscape"), QString()};
+    QCommandLineOption help{QStringLiteral("help"), QString()};
+    QCommandLineOption version{QStringLiteral("version"), QString()};
+
+    QList<QCommandLineOption> all() const
+    {
+        return {printToFile, face, color, spots, paper, landscape, help, version};
+    }
+};
+
 // Scripts read this mode's standard error: only its own lines go there, not Qt's notes
 // about the environment.
 void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -126,6 +144,25 @@ void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
 
 } // namespace
 
+bool IsCommandLine(int argc, const char* const argv[])
+{
+    const Options options;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (!argument.startsWith(u'-')) {
+            continue;
+        }
+        const QString name =
+            argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1).section(u'=', 0, 0);
+        for (const QCommandLineOption& option : options.all()) {
+            if (option.names().contains(name)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 int RunCommandLine(int argc, char* argv[])
 {
     qInstallMessageHandler(keepQtQuiet);
@@ -136,16 +173,9 @@ int RunCommandLine(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION_STRING));
 
     QCommandLineParser parser;
-    const QCommandLineOption printToFile(QStringLiteral("print-to-file"), QString(),
-                                         QStringLiteral("FILE.pdf"));
-    const QCommandLineOption face(QStringLiteral("face"), QString(), QStringLiteral("NAME"));
-    const QCommandLineOption color(QStringLiteral("color"), QString(), QStringLiteral("NAME"));
-    const QCommandLineOption spots(QStringLiteral("spots"), QString(), QStringLiteral("N"));
-    const QCommandLineOption paper(QStringLiteral("paper"), QString(), QStringLiteral("NAME"));
-    const QCommandLineOption landscape(QStringLiteral("landscape"), QString());
-    const QCommandLineOption help(QStringLiteral("help"), QString());
-    const QCommandLineOption version(QStringLiteral("version"), QString());
-    parser.addOptions({printToFile, face, color, spots, paper, landscape, help, version});
+    const Options options;
+    const auto& [printToFile, face, color, spots, paper, landscape, help, version] = options;
+    parser.addOptions(options.all());
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     if (!parser.parse(QCoreApplication::arguments())) {

@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include "app/FileLocations.h"
 #include "app/NumberText.h"
 #include "app/basTarvik.h"
 #include "app/frmTarvik.h"
@@ -7,7 +8,9 @@
 #include "platform/RegularFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <limits>
 
@@ -33,20 +36,27 @@ qint16 ReadNumber(const QString& Section, const QString& Key, const QString& Def
                                                   std::numeric_limits<qint16>::max()));
 }
 
+QString withSeparator(QString folder)
+{
+    if (!folder.endsWith(u'/')) {
+        folder += u'/';
+    }
+    return folder;
+}
+
 } // namespace
 
 void InitSettingsPath()
 {
-    InitSettingsPath(QCoreApplication::applicationDirPath());
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    InitSettingsPath(executableFolder, SettingsFolder(executableFolder));
 }
 
-void InitSettingsPath(const QString& ExecutableFolder)
+void InitSettingsPath(const QString& ExecutableFolder, const QString& Folder)
 {
-    basTarvik.AppPath = ExecutableFolder;
-    if (!basTarvik.AppPath.endsWith(u'/')) {
-        basTarvik.AppPath += u'/';
-    }
-    basTarvik.IniFile = basTarvik.AppPath + QStringLiteral("Tarvik.ini");
+    basTarvik.AppPath = withSeparator(ExecutableFolder);
+    basTarvik.IniFile = (Folder.isEmpty() ? basTarvik.AppPath : withSeparator(Folder)) +
+                        QStringLiteral("Tarvik.ini");
 }
 
 bool FileExists(const QString& FileName)
@@ -72,9 +82,20 @@ void WriteIni(const QString& Section, const QString& Key, const QString& Value)
 
 void WriteIni(const QString& Section, const QList<ProfileFile::KeyValue>& Values)
 {
+    // The user's configuration folder may not be there yet.
+    QDir().mkpath(QFileInfo(basTarvik.IniFile).absolutePath());
     // A failed write goes unnoticed: the run goes on with the values in memory, and the
     // next run reads the defaults.
     static_cast<void>(ProfileFile::WriteStrings(basTarvik.IniFile, Section, Values));
+}
+
+bool HasSavedPosition()
+{
+    // No value read from the file holds a line break, so this default stands for a
+    // missing key.
+    const QString missing = QStringLiteral("\n");
+    return ProfileFile::ReadString(basTarvik.IniFile, Position, Top, missing) != missing &&
+           ProfileFile::ReadString(basTarvik.IniFile, Position, Left, missing) != missing;
 }
 
 void LoadSettings(const frmTarvik& window)

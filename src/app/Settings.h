@@ -6,16 +6,19 @@
 
 class frmTarvik;
 
-// The settings file "Tarvik.ini" beside the program: whether the splash screen is shown
+// The settings file "Tarvik.ini", beside the program or in the user's configuration folder
+// (see SettingsFolder): whether the splash screen is shown
 // at start-up, and where the main window stands. They work on the fields AppPath,
 // IniFile, ShowSplash, SavedTop and SavedLeft of basTarvik. Reading and writing never
 // report anything: missing or unusable values give defaults, and a write that fails
 // leaves the run going on with the values in memory.
 
-// Sets AppPath to the folder of the running executable, ending in "/", and IniFile.
+// Sets AppPath to the folder of the running executable, ending in "/", and IniFile to
+// "Tarvik.ini" in the folder that SettingsFolder picks for it.
 void InitSettingsPath();
-// The same for a given folder of the executable.
-void InitSettingsPath(const QString& ExecutableFolder);
+// The same for a given folder of the executable and of the settings file; the settings
+// file sits beside the executable when Folder is empty.
+void InitSettingsPath(const QString& ExecutableFolder, const QString& Folder = {});
 
 // Whether FileName is a settings file that can be read: a folder, FIFO or device of that
 // name, or a file too large to be one, does not count.
@@ -29,6 +32,9 @@ QString ReadIni(const QString& Section, const QString& Key, const QString& Defau
 void WriteIni(const QString& Section, const QString& Key, const QString& Value);
 // Writes values of one section into IniFile, in one replacement of the file.
 void WriteIni(const QString& Section, const QList<ProfileFile::KeyValue>& Values);
+
+// Whether IniFile holds a place for the main window: both "Top" and "Left" in "Position".
+bool HasSavedPosition();
 
 // Reads ShowSplash, SavedTop and SavedLeft (the window's place is the default for the
 // last two), and writes the file when it is not there yet.

@@ -2,31 +2,21 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QSvgRenderer>
 
 QIcon TargetIcon()
 {
-    constexpr int Size = 32;
-    QPixmap pixmap(Size, Size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(Size / 2.0, Size / 2.0);
-    struct Ring {
-        qreal radius;
-        QColor color;
-    };
-    const Ring rings[] = {{15.5, QColor(0, 0, 255)},
-                          {12.0, QColor(255, 0, 0)},
-                          {8.5, QColor(255, 0, 0)},
-                          {5.0, QColor(255, 215, 0)}};
-    for (const Ring& ring : rings) {
-        painter.setPen(QPen(Qt::black, 1.0));
-        painter.setBrush(ring.color);
-        painter.drawEllipse(centre, ring.radius, ring.radius);
+    // Drawn here at the sizes a desktop asks for, rather than through Qt's SVG icon
+    // plugin, so that the icon does not hang on a plugin being installed.
+    QSvgRenderer renderer(QStringLiteral(":/io.github.tarvik.Tarvik.svg"));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
     }
-    painter.setPen(QPen(Qt::black, 1.5));
-    const qreal arm = 2.5;
-    painter.drawLine(centre + QPointF(-arm, -arm), centre + QPointF(arm, arm));
-    painter.drawLine(centre + QPointF(arm, -arm), centre + QPointF(-arm, arm));
-    return QIcon(pixmap);
+    return icon;
 }

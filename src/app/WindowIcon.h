@@ -2,6 +2,6 @@
 
 #include <QIcon>
 
-// The program's icon: a small target face, blue outer ring, red rings, gold centre and a
-// black X.
+// The program's icon, drawn from the SVG file that is installed for the desktop: a target
+// face with blue, red and gold zones, a black X and an arrow in the gold.
 QIcon TargetIcon();

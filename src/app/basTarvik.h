@@ -7,7 +7,7 @@
 // whole run. Flags are 16-bit integers, -1 true and 0 false.
 struct TarvikState {
     QString AppPath;        // folder of the program file, ending in a separator
-    QString IniFile;        // AppPath + "Tarvik.ini"
+    QString IniFile;        // "Tarvik.ini" in AppPath or the user's configuration folder
     double PageScale = 0.0; // preview twips per twip of paper; 1.0 while printing
     qint16 ColorMode = 0;   // 1 colour, 2 gray shades, 3 black and white
     qint16 TargetType = 0;  // 1 Vegas 3-spot, 2 NFAA 4-spot, 3 NFAA 5-spot

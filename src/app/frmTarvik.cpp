@@ -2,6 +2,7 @@
 
 #include "app/AboutCommand.h"
 #include "app/Forms.h"
+#include "app/Program.h"
 #include "app/Settings.h"
 #include "app/WindowIcon.h"
 #include "app/basTarvik.h"
@@ -18,12 +19,17 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -35,6 +41,9 @@ constexpr Color White = 0x00FFFFFF;
 // The inside area of the window as designed, in twips.
 constexpr double ClientWidth = 6210;
 constexpr double ClientHeight = 5610;
+
+// How long the load waits for the window system to put the window on the screen.
+constexpr int OnScreenTimeoutMs = 5000;
 
 void place(QWidget* widget, double left, double top, double width, double height)
 {
@@ -73,19 +82,28 @@ QString indexed(const char* name, int index)
     return QString::fromLatin1(name) + u'(' + QString::number(index) + u')';
 }
 
+// Whether a window in this rectangle of the desktop would show on any screen.
+bool touchesAScreen(const QRect& window)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.cbegin(), screens.cend(), [&window](const QScreen* screen) {
+        return screen->geometry().intersects(window);
+    });
+}
+
 } // namespace
 
 frmTarvik::frmTarvik(PrinterSource printerSource)
     : m_printerSource(std::move(printerSource))
+    , m_showMessage(messageBoxSink())
 {
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowTitle(QStringLiteral(" Tarvik - Print Preview"));
     setWindowIcon(TargetIcon());
-    // The controls were laid out for a small dialog font; the platform's family at 8 pt
-    // keeps every caption inside its control.
-    QFont dialogFont = font();
-    dialogFont.setPointSize(8);
-    setFont(dialogFont);
+    // The controls were laid out for a small dialog font with Arial's metrics: Liberation
+    // Sans, Arial's metric twin, at 8 points keeps every caption inside its control, where
+    // the platform's wider default family cuts "Vegas 3-spot" short.
+    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     // A fixed single border: minimise and close, no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -93,6 +111,12 @@ frmTarvik::frmTarvik(PrinterSource printerSource)
     buildControls();
     wireEvents();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window takes its final size now. move() places the outer frame, but before the
+    // window is shown its frame is not known, and Qt keeps the frame's place only while
+    // showing resizes nothing: else the inside area would land there, and under a window
+    // manager the window would creep by its title bar on every start.
+    ensurePolished();
+    layout()->activate();
 }
 
 frmTarvik::~frmTarvik() = default;
@@ -215,26 +239,34 @@ void frmTarvik::wireEvents()
 
 void frmTarvik::setMessageSink(MessageSink sink)
 {
-    m_showMessage = std::move(sink);
+    m_showMessage = sink ? std::move(sink) : messageBoxSink();
+}
+
+frmTarvik::MessageSink frmTarvik::messageBoxSink()
+{
+    return [this](QMessageBox::Icon icon, const QString& title, const QString& text) {
+        showMessageBox(icon, title, text);
+    };
+}
+
+void frmTarvik::showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    // The user can select and copy the text, such as the path of a saved page.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }
 
 void frmTarvik::Form_Load()
 {
     basTarvik.MainLoaded = -1;
-    if (FileExists(basTarvik.IniFile)) {
+    // Without a saved place the window goes where the platform puts a new window. That
+    // place is known only once the window is on the screen, so the settings, whose
+    // defaults it gives, are read then.
+    const bool placeSaved = HasSavedPosition();
+    if (placeSaved) {
         LoadSettings(*this);
-        const float screenHeight = Screen::Height();
-        const float screenWidth = Screen::Width();
-        // Only the far edges are checked: a window on a monitor above or to the left of
-        // the primary one has a negative top or left.
-        if (!(static_cast<float>(basTarvik.SavedTop) > screenHeight ||
-              static_cast<float>(basTarvik.SavedLeft) > screenWidth)) {
-            setTop(basTarvik.SavedTop);
-            setLeft(basTarvik.SavedLeft);
-        }
-    } else {
-        // Writes the file with the place a new window gets.
-        LoadSettings(*this);
+        restoreSavedPosition();
     }
     // Every redraw clears and hides all six spot boxes, so they must exist first.
     CreateControlArrays();
@@ -243,7 +275,52 @@ void frmTarvik::Form_Load()
     optLayout[0]->setChecked(true);
     show();
     QCoreApplication::processEvents();
+    waitUntilOnScreen();
+    // A window closed meanwhile has saved its place and ended the program.
+    if (!placeSaved && isVisible()) {
+        // Writes the file, when there is none, with the place the new window got.
+        LoadSettings(*this);
+    }
     UnloadSplash();
+}
+
+void frmTarvik::restoreSavedPosition()
+{
+    const float screenHeight = Screen::Height();
+    const float screenWidth = Screen::Width();
+    // The far edges of the primary screen as designed; a window on a monitor above or to
+    // the left of it has a negative top or left, and keeps it while it shows on a screen.
+    if (static_cast<float>(basTarvik.SavedTop) > screenHeight ||
+        static_cast<float>(basTarvik.SavedLeft) > screenWidth) {
+        return;
+    }
+    const QPoint place(TwipsToPixelsX(basTarvik.SavedLeft), TwipsToPixelsY(basTarvik.SavedTop));
+    if (!touchesAScreen(QRect(place, size()))) {
+        return;
+    }
+    setTop(basTarvik.SavedTop);
+    setLeft(basTarvik.SavedLeft);
+}
+
+void frmTarvik::waitUntilOnScreen()
+{
+    QWindow* const window = windowHandle();
+    if (window == nullptr || window->isExposed()) {
+        return;
+    }
+    // Under a window manager the frame, and the place the manager chose for a new window,
+    // are known once the window is exposed. A window manager that never shows it (the
+    // window is minimised, say) costs the timeout once. Closing the window ends the wait.
+    QEventLoop wait;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &wait, [&wait, window] {
+        if (window->isExposed()) {
+            wait.quit();
+        }
+    });
+    QTimer::singleShot(OnScreenTimeoutMs, &wait, &QEventLoop::quit);
+    poll.start(10);
+    wait.exec();
 }
 
 void frmTarvik::CreateControlArrays()
@@ -268,7 +345,8 @@ void frmTarvik::closeEvent(QCloseEvent* event)
             child->close();
         }
     }
-    QCoreApplication::quit();
+    // Also before the event loop runs: the window may be closed while it loads.
+    EndProgram();
 }
 
 qint16 frmTarvik::SelectedLayoutIndex() const
@@ -357,13 +435,17 @@ void frmTarvik::cmdPrint_Click()
 void frmTarvik::reportPrint(const Printer& printer, bool printed)
 {
     if (!printed) {
-        m_showMessage(QMessageBox::Warning, QStringLiteral("Print"),
-                      QStringLiteral("The page could not be printed on %1: %2.")
-                          .arg(printer.DisplayName(), printer.ErrorText()));
+        // The spooler's own reasons come as sentences of their own, with their full stop.
+        QString reason = printer.ErrorText();
+        if (!reason.endsWith(u'.')) {
+            reason += u'.';
+        }
+        m_showMessage(
+            QMessageBox::Warning, tr("Print"),
+            tr("The page could not be printed on %1: %2").arg(printer.DisplayName(), reason));
     } else if (printer.kind() == Printer::Kind::BuiltInPdf && !printer.WrittenFile().isEmpty()) {
-        m_showMessage(QMessageBox::Information, QStringLiteral("Print"),
-                      QStringLiteral("No printer was found, so the page was saved as a PDF "
-                                     "file:\n%1")
+        m_showMessage(QMessageBox::Information, tr("Print"),
+                      tr("No printer was found, so the page was saved as a PDF file:\n%1")
                           .arg(QDir::toNativeSeparators(printer.WrittenFile())));
     }
 }

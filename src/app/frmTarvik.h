@@ -27,7 +27,8 @@ class frmTarvik final : public QMainWindow {
 public:
     // Where the window asks, before every redraw and print, which printer the page goes to.
     using PrinterSource = std::function<Printer()>;
-    // How the window tells the user something: an icon, a title and a text.
+    // How the window tells the user something: an icon, a title and a text. Unless told
+    // otherwise, it shows a message box over the window and waits for the user.
     using MessageSink =
         std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)>;
 
@@ -46,6 +47,7 @@ public:
     // Prints the page the preview shows, at true size, and restores the preview.
     void cmdPrint_Click();
 
+    // An empty sink puts back the message box.
     void setMessageSink(MessageSink sink);
 
     // Lays out Spot spots on the destination and draws one face per spot.
@@ -93,6 +95,13 @@ private:
     void redrawSelectedLayout();
 
     void reportPrint(const Printer& printer, bool printed);
+    void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text);
+    MessageSink messageBoxSink();
+
+    // Puts the window at its saved place, unless that place is off the screens.
+    void restoreSavedPosition();
+    // Lets the window system put the window on the screen.
+    void waitUntilOnScreen();
 
     PrinterSource m_printerSource;
     // The printer whose page the preview shows; Print sends the page there.

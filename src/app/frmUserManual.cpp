@@ -1,18 +1,19 @@
 #include "app/frmUserManual.h"
 
+#include "app/FileLocations.h"
 #include "app/WindowIcon.h"
 #include "platform/RichTextBox.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QTextCursor>
 #include <algorithm>
 
 namespace {
-
-const QString ManualFile = QStringLiteral("UserManual.rtf");
 
 // The client area as the window opens, in twips.
 constexpr double ClientWidth = 8955;
@@ -30,9 +31,9 @@ QString quoted(const QString& text)
     return u'"' + text + u'"';
 }
 
-QString currentFolder()
+QString quotedFolder(const QString& folder)
 {
-    return quoted(QDir::toNativeSeparators(QDir::currentPath()));
+    return quoted(QDir::toNativeSeparators(folder));
 }
 
 } // namespace
@@ -61,9 +62,10 @@ frmUserManual::frmUserManual(QWidget* owner)
 
 void frmUserManual::Form_Load()
 {
-    const RichTextLoadResult loaded = rtbUserManual->LoadFile(ManualFile);
+    const QString file = UserManualFile(QCoreApplication::applicationDirPath());
+    const RichTextLoadResult loaded = rtbUserManual->LoadFile(file);
     if (loaded.outcome != RichTextLoadResult::Outcome::Loaded) {
-        showLoadProblem(loaded);
+        showLoadProblem(loaded, QFileInfo(file).absolutePath());
     }
     rtbUserManual->setSelStart(0);
     rtbUserManual->setSelLength(rtbUserManual->TextLength());
@@ -73,13 +75,14 @@ void frmUserManual::Form_Load()
     placeBox();
 }
 
-// Says what went wrong, naming the file and the folder it was looked for in. A manual
-// read in part shows as far as it could be read, with the notice where it stops.
-void frmUserManual::showLoadProblem(const RichTextLoadResult& result)
+// Says what went wrong, naming the file and the folder it was read from, or every folder
+// it was looked for in. A manual read in part shows as far as it could be read, with the
+// notice where it stops.
+void frmUserManual::showLoadProblem(const RichTextLoadResult& result, const QString& fileFolder)
 {
     using Outcome = RichTextLoadResult::Outcome;
-    const QString file = quoted(ManualFile);
-    const QString folder = currentFolder();
+    const QString file = quoted(UserManualName);
+    const QString folder = quotedFolder(fileFolder);
     QString heading = tr("The user manual cannot be shown.");
     QString explanation;
     switch (result.outcome) {
@@ -91,13 +94,22 @@ void frmUserManual::showLoadProblem(const RichTextLoadResult& result)
                          "end: %3.")
                           .arg(file, folder, result.problem);
         break;
-    case Outcome::Missing:
-        explanation = tr("The file %1 was not found in the folder %2. Tarvik "
-                         "looks for its manual in the folder it was started in; "
-                         "start it from its own folder, where the manual is "
-                         "installed beside the program.")
-                          .arg(file, folder);
+    case Outcome::Missing: {
+        QStringList others = UserManualFolders(QCoreApplication::applicationDirPath());
+        const QString started = quotedFolder(others.takeFirst());
+        for (QString& other : others) {
+            other = quotedFolder(other);
+        }
+        explanation = others.isEmpty()
+                          ? tr("The file %1 was not found in the folder %2, where Tarvik was "
+                               "started.")
+                                .arg(file, started)
+                          : tr("The file %1 was not found in the folder %2, where Tarvik was "
+                               "started, nor in %3. Install Tarvik again to bring its manual "
+                               "back.")
+                                .arg(file, started, others.join(tr(" or ")));
         break;
+    }
     case Outcome::Unreadable:
     case Outcome::TooLarge:
         explanation = tr("The file %1 in the folder %2 could not be read: %3.")

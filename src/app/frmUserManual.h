@@ -5,9 +5,10 @@
 class RichTextBox;
 struct RichTextLoadResult;
 
-// The user manual window: "UserManual.rtf" from the current working folder, shown read
-// only in one box with fixed margins. The main window owns it while it is open; closing
-// it unloads it, so the next opening reads the file afresh.
+// The user manual window: "UserManual.rtf" from the current working folder, or else from
+// beside the program or from the installed program's data folder, shown read only in one
+// box with fixed margins. The main window owns it while it is open; closing it unloads it,
+// so the next opening reads the file afresh.
 class frmUserManual final : public QWidget {
     Q_OBJECT
 
@@ -32,7 +33,7 @@ private:
     // The layout rule: in the normal state the box keeps its margins to the client area.
     void Form_Resize();
     void placeBox();
-    void showLoadProblem(const RichTextLoadResult& result);
+    void showLoadProblem(const RichTextLoadResult& result, const QString& fileFolder);
 };
 
 // The Help > User Manual command: brings the open manual window of mainWindow to the

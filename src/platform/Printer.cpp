@@ -231,6 +231,9 @@ bool Printer::startJob()
     const qreal devicePerTwip = writer.resolution() / 1440.0;
     m_job->painter.scale(devicePerTwip, devicePerTwip);
     m_job->painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The spots go into the PDF as they were drawn: a lossy (JPEG) picture would put
+    // noise of thousands of colours on every ring edge of a face of a few flat colours.
+    m_job->painter.setRenderHint(QPainter::LosslessImageRendering);
     return true;
 }
 

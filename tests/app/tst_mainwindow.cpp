@@ -10,6 +10,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <memory>
 
@@ -38,6 +41,46 @@ bool firstSpotsVisible(const frmTarvik& window, int count)
         }
     }
     return true;
+}
+
+// A control's caption, its width in the control's font, and the width its control gives
+// the text once the style has taken its part (the radio button's circle, the button's
+// margins, the frame's indent).
+struct CaptionRoom {
+    QString caption;
+    int textWidth = 0;
+    int room = 0;
+};
+
+CaptionRoom captionRoom(const QWidget& control)
+{
+    CaptionRoom measured;
+    const QStyle& style = *control.style();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        measured.caption = button->text();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
+        measured.room = style
+                            .subElementRect(radio ? QStyle::SE_RadioButtonContents
+                                                  : QStyle::SE_PushButtonContents,
+                                            &option, button)
+                            .width();
+    } else if (const auto* frame = qobject_cast<const QGroupBox*>(&control)) {
+        measured.caption = frame->title();
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.textAlignment = frame->alignment();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect label =
+            style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        // The title starts at its indent and may run to the frame's far edge.
+        measured.room = frame->width() - label.left();
+    }
+    measured.textWidth = control.fontMetrics().size(Qt::TextShowMnemonic, measured.caption).width();
+    return measured;
 }
 
 } // namespace
@@ -158,6 +201,37 @@ private Q_SLOTS:
         QCOMPARE(items.size(), 2);
         QCOMPARE(items[0]->text(), QStringLiteral("&About"));
         QCOMPARE(items[1]->text(), QStringLiteral("&User Manual"));
+    }
+
+    // Every caption fits its control at the designed size, in the window's font. The rows
+    // name the controls; the captions come from the window itself, so the table holds
+    // whatever text the window shows.
+    void captionsFitTheirControls_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name :
+             {"fraTarget", "optTarget(0)", "optTarget(1)", "optTarget(2)", "fraColor",
+              "optColor(0)", "optColor(1)", "optColor(2)", "cmdPrint", "fraLayout", "optLayout(0)",
+              "optLayout(1)", "optLayout(2)", "optLayout(3)", "optLayout(4)", "optLayout(5)"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+
+    void captionsFitTheirControls()
+    {
+        QFETCH(QString, name);
+        const auto* control = m_window->findChild<QWidget*>(name);
+        QVERIFY2(control != nullptr, qPrintable(name));
+        const CaptionRoom measured = captionRoom(*control);
+        QVERIFY(!measured.caption.isEmpty());
+        QVERIFY2(measured.textWidth <= measured.room,
+                 qPrintable(QStringLiteral("\"%1\" takes %2 pixels in %3 %4 pt; its control "
+                                           "gives it %5")
+                                .arg(measured.caption)
+                                .arg(measured.textWidth)
+                                .arg(QFontInfo(control->font()).family())
+                                .arg(control->font().pointSizeF())
+                                .arg(measured.room)));
     }
 
     void tabOrderFollowsTheDesign()

@@ -1,7 +1,10 @@
 #include "CupsSandbox.h"
 #include "TarvikProcess.h"
+#include "XWindows.h"
 #include "XvfbServer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <memory>
 
@@ -9,11 +12,22 @@ namespace {
 
 constexpr QRgb Green = qRgb(0, 192, 0);
 constexpr QRgb Gray = qRgb(128, 128, 128);
+const QString MainTitle = QStringLiteral(" Tarvik - Print Preview");
+
+// The real program on the display, with no printer and no splash.
+void prepare(TarvikProcess& tarvik, const QString& display)
+{
+    tarvik.environment().insert(QStringLiteral("DISPLAY"), display);
+    tarvik.environment().insert(QStringLiteral("CUPS_SERVER"),
+                                tarvik.folder() + QStringLiteral("/no-cups.sock"));
+    tarvik.writeSettings("[Startup]\r\nShowSplashScreen=0\r\n");
+}
 
 } // namespace
 
 // The real program in a real X server: the preview page takes the default printer's
-// paper, or the locale's paper when no printer is installed.
+// paper, or the locale's paper when no printer is installed; the window opens with Qt's
+// own arguments, and closes at any time.
 class TestWindowEndToEnd : public QObject {
     Q_OBJECT
 
@@ -92,6 +106,67 @@ private Q_SLOTS:
                                 .arg(found.top())
                                 .arg(found.width())
                                 .arg(found.height())));
+    }
+
+    // Qt's own arguments are Qt's: the window opens with them, as with none.
+    void qtArgumentsOpenTheWindow_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("displayInEnvironment");
+
+        QTest::newRow("-style fusion")
+            << QStringList{QStringLiteral("-style"), QStringLiteral("fusion")} << true;
+        QTest::newRow("-platform xcb")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")} << true;
+        QTest::newRow("-geometry")
+            << QStringList{QStringLiteral("-geometry"), QStringLiteral("+40+30")} << true;
+        // The display given only here.
+        QTest::newRow("-display") << QStringList{QStringLiteral("-display")} << false;
+        QTest::newRow("--display") << QStringList{QStringLiteral("--display")} << false;
+    }
+
+    void qtArgumentsOpenTheWindow()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, displayInEnvironment);
+        XvfbServer xvfb;
+        QVERIFY2(xvfb.isRunning(), "Xvfb did not start");
+        TarvikProcess tarvik;
+        prepare(tarvik, xvfb.display());
+        if (!displayInEnvironment) {
+            arguments << xvfb.display();
+            tarvik.environment().remove(QStringLiteral("DISPLAY"));
+        }
+        QVERIFY(tarvik.start(arguments));
+        // Where the test looks for the window; the program has its environment already.
+        tarvik.environment().insert(QStringLiteral("DISPLAY"), xvfb.display());
+        const quint32 window = tarvik.waitForWindow(MainTitle).toUInt();
+        QVERIFY2(window != 0, tarvik.process().readAllStandardError().constData());
+        QVERIFY(RequestClose(xvfb.display(), window));
+        QVERIFY2(tarvik.process().waitForFinished(60000), "the program did not end when closed");
+        QCOMPARE(tarvik.process().exitCode(), 0);
+    }
+
+    // Closed before it is on the screen, while its load waits for the window manager,
+    // the window ends the program, which keeps the place the window had.
+    void closedWhileLoading()
+    {
+        XvfbServer xvfb;
+        QVERIFY2(xvfb.isRunning(), "Xvfb did not start");
+        HeldMaps windowManager(xvfb.display());
+        QVERIFY(windowManager.isHolding());
+        TarvikProcess tarvik;
+        prepare(tarvik, xvfb.display());
+        QVERIFY(tarvik.start());
+        const quint32 window = windowManager.waitForMapRequest(60000);
+        QVERIFY2(window != 0, "the main window was never shown");
+        QVERIFY(RequestClose(xvfb.display(), window));
+        QVERIFY2(tarvik.process().waitForFinished(60000), "the program did not end when closed");
+        QCOMPARE(tarvik.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tarvik.process().exitCode(), 0);
+        QFile settings(QDir(tarvik.folder()).filePath(QStringLiteral("Tarvik.ini")));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("[Position]"));
     }
 };
 

@@ -202,6 +202,60 @@ private Q_SLOTS:
         }
     }
 
+    // The spots go into the PDF as drawn: no JPEG noise of thousands of colours on a face
+    // of a few flat ones.
+    void spotsAreStoredWithoutLoss_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("face");
+        QTest::addColumn<int>("color");
+        QTest::addColumn<int>("spots");
+
+        QTest::newRow("Vegas 3-spot, colour, one spot") << QStringList() << 1 << 1 << 1;
+        QTest::newRow("NFAA 4-spot, gray, six spots")
+            << QStringList{QStringLiteral("--face"),  QStringLiteral("nfaa4"),
+                           QStringLiteral("--color"), QStringLiteral("gray"),
+                           QStringLiteral("--spots"), QStringLiteral("6")}
+            << 2 << 2 << 6;
+        QTest::newRow("NFAA 5-spot, black and white, two spots")
+            << QStringList{QStringLiteral("--face"),  QStringLiteral("nfaa5"),
+                           QStringLiteral("--color"), QStringLiteral("bw"),
+                           QStringLiteral("--spots"), QStringLiteral("2")}
+            << 3 << 3 << 2;
+    }
+
+    void spotsAreStoredWithoutLoss()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, face);
+        QFETCH(int, color);
+        QFETCH(int, spots);
+        const QString file = m_dir.filePath(QStringLiteral("lossless.pdf"));
+        QFile::remove(file);
+        const Run run = runTarvik(QStringList{QStringLiteral("--print-to-file"), file,
+                                              QStringLiteral("--paper"), QStringLiteral("letter")} +
+                                      arguments,
+                                  m_dir.path());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+
+        const QStringList encodings = ImageEncodings(file);
+        QCOMPARE(encodings.size(), spots);
+        for (const QString& encoding : encodings) {
+            QCOMPARE(encoding, QStringLiteral("image"));
+        }
+        const double dpi = 300;
+        const QImage page = RenderPdfPage(file, dpi);
+        QVERIFY(!page.isNull());
+        const auto boxes = LayoutOnSheet(spots, 12240, 15840);
+        for (int i = 0; i < spots; ++i) {
+            const QStringList failures = CheckZoneColorsExact(
+                page, dpi,
+                {face, color, boxes[i].left, boxes[i].top, boxes[i].width, boxes[i].height});
+            QVERIFY2(failures.isEmpty(),
+                     qPrintable(QStringLiteral("spot %1: ").arg(i) + failures.join(u"; ")));
+        }
+    }
+
     void badArgumentsWriteNothing_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -260,6 +314,34 @@ private Q_SLOTS:
         const Run version = runTarvik({QStringLiteral("--version")}, m_dir.path());
         QCOMPARE(version.exitCode, 0);
         QCOMPARE(version.out.trimmed(), QStringLiteral("tarvik 1.1"));
+    }
+
+    // The mode's own options start it in any form Qt's parser takes; anything else is
+    // left to the window (tst_window_e2e).
+    void optionFormsStartTheCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+
+        QTest::newRow("-help") << QStringList{QStringLiteral("-help")}
+                               << QStringLiteral("Usage: tarvik");
+        QTest::newRow("-version") << QStringList{QStringLiteral("-version")}
+                                  << QStringLiteral("tarvik 1.1");
+        QTest::newRow("--print-to-file=FILE")
+            << QStringList{QStringLiteral("--print-to-file=forms.pdf")} << QStringLiteral("Wrote");
+        QTest::newRow("after one of Qt's own")
+            << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                           QStringLiteral("--version")}
+            << QStringLiteral("tarvik 1.1");
+    }
+
+    void optionFormsStartTheCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        const Run run = runTarvik(arguments, m_dir.path());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(run.out.startsWith(output), qPrintable(run.out));
     }
 
     // A file that cannot be written: one line and exit code 1; an existing file stays

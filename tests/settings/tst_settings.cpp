@@ -365,14 +365,23 @@ void TestSettings::restoreRule_data()
     const int height = static_cast<int>(Screen::Height());
     const int width = static_cast<int>(Screen::Width());
     QVERIFY(height > 0 && width > 0 && height < 32767 && width < 32767);
-    QTest::newRow("top at the screen's height") << height << 300 << true;
+    // The window's size in twips, 15 to the pixel.
+    const QSize window = frmTarvik(&letterPrinter).size() * 15;
+    QTest::newRow("top one pixel above the screen's height") << height - 15 << 300 << true;
+    // A window that would show on no screen goes where a new window goes.
+    QTest::newRow("top at the screen's height") << height << 300 << false;
     QTest::newRow("top one twip lower") << height + 1 << 300 << false;
     QTest::newRow("top lower, left in range") << height + 1 << -500 << false;
-    QTest::newRow("left at the screen's width") << 300 << width << true;
+    QTest::newRow("left one pixel inside the screen's width") << 300 << width - 15 << true;
+    QTest::newRow("left at the screen's width") << 300 << width << false;
     QTest::newRow("left one twip further") << 300 << width + 1 << false;
     QTest::newRow("left -500") << 300 << -500 << true;
     QTest::newRow("above the screen") << -1500 << 300 << true;
-    QTest::newRow("far above and left") << -32768 << -32768 << true;
+    QTest::newRow("lowest row on the screen") << 15 - window.height() << 300 << true;
+    QTest::newRow("wholly above the screen") << -window.height() << 300 << false;
+    QTest::newRow("rightmost column on the screen") << 300 << 15 - window.width() << true;
+    QTest::newRow("wholly left of the screen") << 300 << -window.width() << false;
+    QTest::newRow("far above and left") << -32768 << -32768 << false;
 }
 
 void TestSettings::restoreRule()

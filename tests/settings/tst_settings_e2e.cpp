@@ -1,4 +1,5 @@
 #include "TarvikProcess.h"
+#include "WindowManager.h"
 #include "XWindows.h"
 #include "XvfbServer.h"
 
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 #include <sys/resource.h>
@@ -31,11 +33,32 @@ QByteArray readSettings(const TarvikProcess& tarvik)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The place in the settings file, in pixels of the screen (15 twips to the pixel).
+std::optional<QPoint> savedPlace(const TarvikProcess& tarvik)
+{
+    static const QRegularExpression top(u"\\[Position\\]\r\n(?:.*\r\n)*?Top=(-?\\d+)\r\n"_s);
+    static const QRegularExpression left(u"\\[Position\\]\r\n(?:.*\r\n)*?Left=(-?\\d+)\r\n"_s);
+    const QString text = QString::fromLatin1(readSettings(tarvik));
+    const QRegularExpressionMatch topMatch = top.match(text);
+    const QRegularExpressionMatch leftMatch = left.match(text);
+    if (!topMatch.hasMatch() || !leftMatch.hasMatch()) {
+        return std::nullopt;
+    }
+    return QPoint(leftMatch.captured(1).toInt() / 15, topMatch.captured(1).toInt() / 15);
+}
+
+// Where the user sees the window: its outer frame, with the title bar.
+QRect frameOf(const QString& display, quint32 window)
+{
+    return OuterFrame(display, window).value_or(QRect());
+}
+
 } // namespace
 
-// The real program on a real X server without a window manager, where a window's outer
-// corner is its corner on the screen (96 dots per inch: 15 twips per pixel). The program
-// is copied into a folder of its own, where it keeps its settings file.
+// The real program on a real X server (96 dots per inch: 15 twips per pixel), without a
+// window manager, where a window's outer corner is its corner on the screen, and under
+// openbox, which frames the window with a title bar and places new windows itself. The
+// program is copied into a folder of its own, where it keeps its settings file.
 class TestSettingsEndToEnd final : public QObject {
     Q_OBJECT
 
@@ -48,6 +71,11 @@ private Q_SLOTS:
     void unwritableProgramFolder();
     void specialSettingsFile_data();
     void specialSettingsFile();
+    void placeKeptUnderWindowManager_data();
+    void placeKeptUnderWindowManager();
+    void newPlaceUnderWindowManager_data();
+    void newPlaceUnderWindowManager();
+    void readOnlyProgramFolderKeepsSettingsInTheUsersFolder();
 
 private:
     // Starts the program and waits for its main window; 0 when it did not appear.
@@ -225,6 +253,149 @@ void TestSettingsEndToEnd::specialSettingsFile()
     QCOMPARE(state(settings), settingsBefore);
     QCOMPARE(state(zero), zeroBefore);
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+// Saved and restored by the same corner, the outer frame's, the window comes back where
+// it was, start after start.
+void TestSettingsEndToEnd::placeKeptUnderWindowManager_data()
+{
+    QTest::addColumn<QByteArray>("top");
+    QTest::addColumn<QByteArray>("left");
+    QTest::addColumn<QPoint>("frame");
+
+    QTest::newRow("on the screen") << "3000"_ba
+                                   << "3000"_ba << QPoint(200, 200);
+    // -500 twips is -33.3 pixels: the first close saves the nearest whole pixel.
+    QTest::newRow("above and left of the screen") << "-1500"_ba
+                                                  << "-495"_ba << QPoint(-33, -100);
+}
+
+void TestSettingsEndToEnd::placeKeptUnderWindowManager()
+{
+    QFETCH(QByteArray, top);
+    QFETCH(QByteArray, left);
+    QFETCH(QPoint, frame);
+    const WindowManager windowManager(m_xvfb->display());
+    QVERIFY2(windowManager.isRunning(), "openbox did not start");
+    TarvikProcess tarvik;
+    tarvik.writeSettings(positionFile(top, left));
+    for (int round = 1; round <= 3; ++round) {
+        const quint32 window = startAndWaitForWindow(tarvik);
+        QVERIFY2(window != 0, "the main window did not appear");
+        QCOMPARE(frameOf(m_xvfb->display(), window).topLeft(), frame);
+        QVERIFY(RequestClose(m_xvfb->display(), window));
+        QVERIFY2(tarvik.process().waitForFinished(60000), "the program did not end when closed");
+        QCOMPARE(tarvik.process().exitCode(), 0);
+        QCOMPARE(readSettings(tarvik), positionFile(top, left));
+    }
+}
+
+// Without a usable saved place the window goes where the window manager puts a new
+// window, with its title bar on the screen, and that place is what the file records.
+// openbox, as Debian sets it up, centres a new window in the screen's free area.
+void TestSettingsEndToEnd::newPlaceUnderWindowManager_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("file");
+    QTest::addColumn<bool>("alone"); // no splash: nothing else on the screen
+
+    const auto noSplash = [](const QByteArray& top, const QByteArray& left) {
+        return std::optional<QByteArray>(
+            positionFile(top, left).replace("ShowSplashScreen=1", "ShowSplashScreen=0"));
+    };
+    // The first run shows the splash, which the window manager keeps clear of.
+    QTest::newRow("no file") << std::optional<QByteArray>() << false;
+    QTest::newRow("no place in the file")
+        << std::optional<QByteArray>("[Startup]\r\nShowSplashScreen=0\r\n"_ba) << true;
+    QTest::newRow("a place on no screen") << noSplash("-32768", "-32768") << true;
+    QTest::newRow("a place above the screen") << noSplash("-15000", "300") << true;
+    QTest::newRow("a place beyond the screen's far edge") << noSplash("20000", "300") << true;
+}
+
+void TestSettingsEndToEnd::newPlaceUnderWindowManager()
+{
+    QFETCH(std::optional<QByteArray>, file);
+    QFETCH(bool, alone);
+    const WindowManager windowManager(m_xvfb->display());
+    QVERIFY2(windowManager.isRunning(), "openbox did not start");
+    TarvikProcess tarvik;
+    if (file) {
+        tarvik.writeSettings(*file);
+    }
+    const quint32 window = startAndWaitForWindow(tarvik);
+    QVERIFY2(window != 0, "the main window did not appear");
+    const QRect frame = frameOf(m_xvfb->display(), window);
+    const QRect inside = InsideArea(m_xvfb->display(), window).value_or(QRect());
+    QVERIFY2(frame.top() < inside.top(), "openbox gave the window no title bar");
+    const QRect screen(0, 0, 1280, 1024);
+    const QString where = u"window's frame at %1,%2"_s.arg(frame.left()).arg(frame.top());
+    QVERIFY2(screen.contains(frame.topLeft()) && screen.contains(inside.topLeft()),
+             qPrintable(where));
+    if (alone) {
+        const QPoint offCentre = frame.center() - screen.center();
+        QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1, qPrintable(where));
+    } else {
+        // The first run records the place the new window got.
+        QCOMPARE(savedPlace(tarvik), frame.topLeft());
+    }
+    QVERIFY(RequestClose(m_xvfb->display(), window));
+    QVERIFY2(tarvik.process().waitForFinished(60000), "the program did not end when closed");
+    QCOMPARE(tarvik.process().exitCode(), 0);
+    QCOMPARE(savedPlace(tarvik), frame.topLeft());
+}
+
+// A copy of the program in a folder its user cannot write: the settings file goes to the
+// user's configuration folder instead, and the window comes back where it was left.
+void TestSettingsEndToEnd::readOnlyProgramFolderKeepsSettingsInTheUsersFolder()
+{
+    if (geteuid() != 0) {
+        QSKIP("The program runs as the user nobody, which needs root.");
+    }
+    QTemporaryDir user;
+    QVERIFY(user.isValid());
+    const QString config = user.filePath(u"config"_s);
+    const QString runtime = user.filePath(u"runtime"_s);
+    QVERIFY(QDir().mkpath(config) && QDir().mkpath(runtime));
+    for (const QString& folder : {user.path(), config, runtime}) {
+        QVERIFY(chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+    }
+    QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner));
+    const QString settings = config + u"/Tarvik/Tarvik.ini"_s;
+
+    TarvikProcess tarvik;
+    const QDir folder(tarvik.folder());
+    // The program's folder is root's; nobody may only read it.
+    QVERIFY(QFile::setPermissions(
+        folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                           QFileDevice::ReadOther | QFileDevice::ExeOther));
+    tarvik.environment().insert(u"HOME"_s, user.path());
+    tarvik.environment().insert(u"XDG_CONFIG_HOME"_s, config);
+    tarvik.environment().insert(u"XDG_RUNTIME_DIR"_s, runtime);
+    tarvik.environment().insert(u"DISPLAY"_s, m_xvfb->display());
+    tarvik.environment().insert(u"CUPS_SERVER"_s, user.filePath(u"no-cups.sock"_s));
+    tarvik.process().setWorkingDirectory(user.path());
+    tarvik.process().setProgram(u"setpriv"_s);
+    const auto startAsNobody = [&tarvik, &folder]() -> quint32 {
+        if (!tarvik.start({u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, u"--"_s,
+                           folder.filePath(u"tarvik"_s)})) {
+            return 0;
+        }
+        return tarvik.waitForWindow(WindowName).toUInt();
+    };
+
+    const quint32 window = startAsNobody();
+    QVERIFY2(window != 0, "the main window did not appear");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(settings), 30000);
+    moveAndClose(tarvik, window, {200, 150});
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), positionFile("2250", "3000"));
+    QVERIFY(!QFileInfo::exists(folder.filePath(u"Tarvik.ini"_s)));
+
+    const quint32 again = startAsNobody();
+    QVERIFY2(again != 0, "the main window did not appear the second time");
+    QCOMPARE(WindowPosition(m_xvfb->display(), again), QPoint(200, 150));
+    moveAndClose(tarvik, again, {200, 150});
 }
 
 QTEST_GUILESS_MAIN(TestSettingsEndToEnd)

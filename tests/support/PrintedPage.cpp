@@ -6,7 +6,9 @@
 #include <poppler-qt6.h>
 
 #include <QColor>
+#include <QProcess>
 #include <QRectF>
+#include <QRegularExpression>
 
 #include <array>
 #include <cmath>
@@ -201,4 +203,69 @@ QStringList CheckPrintedSpot(const QImage& page, double dpi, const SpotCheck& sp
                         .arg(colorName(mark), colorName(face.mark));
     }
     return failures;
+}
+
+QStringList CheckZoneColorsExact(const QImage& page, double dpi, const SpotCheck& spot)
+{
+    QStringList failures;
+    const Face face = faceFor(spot.targetType, spot.colorMode);
+    const double pixelsPerTwip = dpi / 1440.0;
+    const double largeWidth = static_cast<float>(3.0f * static_cast<float>(spot.width));
+    const double largeHeight = static_cast<float>(3.0f * static_cast<float>(spot.height));
+    const QPointF centre(spot.left + largeWidth / 2 * Transfer,
+                         spot.top + largeHeight / 2 * Transfer);
+    const QRectF picture(spot.left, spot.top, largeWidth * Transfer, largeHeight * Transfer);
+    // A zone lies between the outline of the ring inside it (or the centre) and its own
+    // ring's outline, drawn as transitionsOf describes.
+    const auto outlineFrom = [](const Ring& ring) {
+        const double w = ring.thick ? 9 : 6;
+        return (ring.radius * 3.0 - 13 * w + w * LargeTwipsPerPixel / 2) * Transfer;
+    };
+    const auto outlineTo = [](const Ring& ring) {
+        const double w = ring.thick ? 9 : 6;
+        return (ring.radius * 3.0 + w * LargeTwipsPerPixel / 2) * Transfer;
+    };
+    for (std::size_t i = 0; i < face.rings.size(); ++i) {
+        const Ring& ring = face.rings[i];
+        const double inner = i + 1 < face.rings.size() ? outlineTo(face.rings[i + 1]) : 0;
+        const double middle = (inner + outlineFrom(ring)) / 2;
+        for (const QPointF direction :
+             {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
+            const QPointF at = centre + direction * middle;
+            if (!picture.contains(at)) {
+                continue;
+            }
+            const QPoint pixel(static_cast<int>(std::floor(at.x() * pixelsPerTwip)),
+                               static_cast<int>(std::floor(at.y() * pixelsPerTwip)));
+            const QRgb found = page.pixel(pixel) & 0xFFFFFFu;
+            if (found != (ring.zone & 0xFFFFFFu)) {
+                failures << QStringLiteral("zone %1 at %2, %3 twips: %4, expected %5")
+                                .arg(i)
+                                .arg(at.x(), 0, 'f', 0)
+                                .arg(at.y(), 0, 'f', 0)
+                                .arg(colorName(found), colorName(ring.zone));
+            }
+        }
+    }
+    return failures;
+}
+
+QStringList ImageEncodings(const QString& fileName)
+{
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), fileName});
+    pdfimages.waitForFinished(60000);
+    QStringList encodings;
+    // Two header lines, then one line per image with the encoding in its ninth column.
+    const QStringList lines = QString::fromLocal8Bit(pdfimages.readAllStandardOutput())
+                                  .split(u'\n', Qt::SkipEmptyParts)
+                                  .mid(2);
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString& line : lines) {
+        const QStringList columns = line.split(blanks, Qt::SkipEmptyParts);
+        if (columns.size() > 8) {
+            encodings << columns[8];
+        }
+    }
+    return encodings;
 }

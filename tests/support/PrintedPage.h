@@ -12,6 +12,10 @@
 // The first page of a PDF file rendered at `dpi`; null when it cannot be read.
 QImage RenderPdfPage(const QString& fileName, double dpi, QSizeF* pagePoints = nullptr);
 
+// The encoding of each image in a PDF file, as `pdfimages -list` names it: "image" for
+// one stored without loss, "jpeg" for one stored as JPEG, and so on.
+QStringList ImageEncodings(const QString& fileName);
+
 struct SpotCheck {
     int targetType = 1; // 1 Vegas 3-spot, 2 NFAA 4-spot, 3 NFAA 5-spot
     int colorMode = 1;  // 1 colour, 2 gray, 3 black and white
@@ -28,3 +32,7 @@ struct SpotCheck {
 // layout puts it and the centre mark has its colour. Returns the failures, if any.
 QStringList CheckPrintedSpot(const QImage& page, double dpi, const SpotCheck& spot,
                              double toleranceMm = 0.25);
+
+// Checks that the middle of every zone of one printed spot, along both axes, has exactly
+// the zone's colour: a face of flat colours printed without loss. Returns the failures.
+QStringList CheckZoneColorsExact(const QImage& page, double dpi, const SpotCheck& spot);

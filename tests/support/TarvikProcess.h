@@ -7,6 +7,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// End-to-end tests drive the program as its users run it. Every message and every
+// failure path a user can reach (a print with no printer, a refused job, a spooler gone,
+// a window closed while it loads, Qt's own arguments) runs at least once in the real
+// executable, with its real parts: no in-process window and no test double put in its
+// place. A path that only ran in-process, with a stand-in set by the test, once crashed
+// the shipped program on its first message; where window placement or focus matters,
+// the test also runs a real window manager (WindowManager.h).
+//
 // The real tarvik executable, copied into a folder of its own (where it keeps its
 // settings file) and started on a given X display. Stopped by process id.
 class TarvikProcess final {

@@ -1,5 +1,8 @@
 #include "XWindows.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -105,4 +108,113 @@ std::optional<QPoint> WindowPosition(const QString& display, quint32 window)
         return std::nullopt;
     }
     return QPoint(geometry->x, geometry->y);
+}
+
+namespace {
+
+// The window's ancestor whose parent is the root window: under a window manager the
+// frame it put around the window, else the window itself.
+xcb_window_t topmostAncestor(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_window_t root = rootWindow(connection);
+    for (;;) {
+        const ReplyPtr<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        if (!tree || tree->parent == root || tree->parent == XCB_WINDOW_NONE) {
+            return window;
+        }
+        window = tree->parent;
+    }
+}
+
+// The window's rectangle in pixels of the screen.
+std::optional<QRect> onScreen(xcb_connection_t* connection, xcb_window_t window)
+{
+    const ReplyPtr<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    const ReplyPtr<xcb_translate_coordinates_reply_t> corner(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, rootWindow(connection), 0, 0),
+        nullptr));
+    if (!geometry || !corner) {
+        return std::nullopt;
+    }
+    return QRect(corner->dst_x, corner->dst_y, geometry->width, geometry->height);
+}
+
+} // namespace
+
+std::optional<QRect> OuterFrame(const QString& display, quint32 window)
+{
+    const Connection connection = connect(display);
+    if (!connection) {
+        return std::nullopt;
+    }
+    return onScreen(connection.get(), topmostAncestor(connection.get(), window));
+}
+
+std::optional<QRect> InsideArea(const QString& display, quint32 window)
+{
+    const Connection connection = connect(display);
+    if (!connection) {
+        return std::nullopt;
+    }
+    return onScreen(connection.get(), window);
+}
+
+bool WindowManagerRunning(const QString& display)
+{
+    const Connection connection = connect(display);
+    if (!connection) {
+        return false;
+    }
+    // A window manager that follows the desktop conventions names a window of its own here.
+    const xcb_atom_t check = atom(connection.get(), "_NET_SUPPORTING_WM_CHECK");
+    const ReplyPtr<xcb_get_property_reply_t> property(
+        xcb_get_property_reply(connection.get(),
+                               xcb_get_property(connection.get(), 0, rootWindow(connection.get()),
+                                                check, XCB_ATOM_WINDOW, 0, 1),
+                               nullptr));
+    return property && xcb_get_property_value_length(property.get()) > 0;
+}
+
+void HeldMaps::Disconnect::operator()(xcb_connection_t* connection) const
+{
+    xcb_disconnect(connection);
+}
+
+HeldMaps::HeldMaps(const QString& display)
+{
+    m_connection.reset(xcb_connect(display.toLatin1().constData(), nullptr));
+    if (xcb_connection_has_error(m_connection.get()) != 0) {
+        return;
+    }
+    // Only one client can ask for this; it is what makes a window manager one.
+    const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+    const ReplyPtr<xcb_generic_error_t> error(xcb_request_check(
+        m_connection.get(),
+        xcb_change_window_attributes_checked(m_connection.get(), rootWindow(m_connection.get()),
+                                             XCB_CW_EVENT_MASK, &events)));
+    m_holding = !error;
+}
+
+HeldMaps::~HeldMaps() = default;
+
+quint32 HeldMaps::waitForMapRequest(int timeoutMs)
+{
+    if (!m_holding) {
+        return 0;
+    }
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        while (const ReplyPtr<xcb_generic_event_t> event{xcb_poll_for_event(m_connection.get())}) {
+            if ((event->response_type & 0x7F) == XCB_MAP_REQUEST) {
+                return reinterpret_cast<const xcb_map_request_event_t*>(event.get())->window;
+            }
+        }
+        if (xcb_connection_has_error(m_connection.get()) != 0) {
+            return 0;
+        }
+        QThread::msleep(20);
+    }
+    return 0;
 }

@@ -2,11 +2,15 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
+#include <memory>
 #include <optional>
 
-// What a window manager does with the windows of an X display, done directly: there is
-// no window manager on the test's own X server.
+struct xcb_connection_t;
+
+// What a window manager does with the windows of an X display, done directly, and where
+// the windows are: most tests run no window manager on their own X server.
 
 // Asks a top-level window to close with the WM_DELETE_WINDOW message, as a window manager
 // does when the user clicks the window's close button. False when it could not be sent.
@@ -17,3 +21,36 @@ QList<quint32> MappedTopLevelWindows(const QString& display);
 
 // Where a top-level window's top-left corner is on the screen, in pixels.
 std::optional<QPoint> WindowPosition(const QString& display, quint32 window);
+
+// The window as the user sees it on the screen, in pixels of the screen: with a window
+// manager, its outer frame with the title bar; without one, the window itself.
+std::optional<QRect> OuterFrame(const QString& display, quint32 window);
+
+// The window's own area, inside any frame, in pixels of the screen.
+std::optional<QRect> InsideArea(const QString& display, quint32 window);
+
+// Whether a window manager has announced itself on the display.
+bool WindowManagerRunning(const QString& display);
+
+// Takes the window manager's place on a display where none runs, and never shows a window
+// that asks to be shown: the program then waits with its window not yet on the screen,
+// as it does under a slow window manager.
+class HeldMaps final {
+public:
+    explicit HeldMaps(const QString& display);
+    ~HeldMaps();
+    HeldMaps(const HeldMaps&) = delete;
+    HeldMaps& operator=(const HeldMaps&) = delete;
+
+    // False when another window manager already runs.
+    bool isHolding() const { return m_holding; }
+    // The next window that asks to be shown, or 0 when none does in time.
+    quint32 waitForMapRequest(int timeoutMs);
+
+private:
+    struct Disconnect {
+        void operator()(xcb_connection_t* connection) const;
+    };
+    std::unique_ptr<xcb_connection_t, Disconnect> m_connection;
+    bool m_holding = false;
+};

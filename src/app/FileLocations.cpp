@@ -1,0 +1,41 @@
+#include "app/FileLocations.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+QString InstalledDataFolder(const QString& executableFolder)
+{
+    return QDir::cleanPath(executableFolder + u'/' + QStringLiteral(TARVIK_DATA_FROM_BINDIR));
+}
+
+QString SettingsFolder(const QString& executableFolder)
+{
+    // Beside an installed program the file would land among the system's programs, where
+    // only an administrator could write it and no package would own it.
+    const bool installed = QFileInfo(InstalledDataFolder(executableFolder)).isDir();
+    if (!installed && QFileInfo(executableFolder).isWritable()) {
+        return executableFolder;
+    }
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return config.isEmpty() ? executableFolder : config;
+}
+
+QStringList UserManualFolders(const QString& executableFolder)
+{
+    QStringList folders = {QDir::currentPath(), QDir::cleanPath(executableFolder),
+                           InstalledDataFolder(executableFolder)};
+    folders.removeDuplicates();
+    return folders;
+}
+
+QString UserManualFile(const QString& executableFolder)
+{
+    for (const QString& folder : UserManualFolders(executableFolder)) {
+        const QString file = QDir(folder).filePath(UserManualName);
+        if (QFileInfo::exists(file)) {
+            return file;
+        }
+    }
+    return UserManualName;
+}

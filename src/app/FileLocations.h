@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where the program's two files are, for a program that runs from a folder of its own
+// (a build or a portable copy) and for one installed under a prefix (bin/ and share/).
+
+// The folder of an installed program's data, share/tarvik, found from the folder of its
+// executable; the folder need not exist.
+QString InstalledDataFolder(const QString& executableFolder);
+
+// The folder that holds the settings file: the executable's own folder when it can be
+// written and is not an installed program's bin/ folder, or else the user's configuration
+// folder for the program.
+QString SettingsFolder(const QString& executableFolder);
+
+// The folders the user manual is looked for in, in this order and without repeats: the
+// current working folder, the executable's folder, the installed data folder.
+QStringList UserManualFolders(const QString& executableFolder);
+
+// The user manual in the first of those folders that has an entry of its name, or the
+// bare name (the current working folder) when none has.
+QString UserManualFile(const QString& executableFolder);
+
+// The user manual's file name.
+inline const QString UserManualName = QStringLiteral("UserManual.rtf");
