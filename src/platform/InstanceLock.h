@@ -5,9 +5,10 @@
 
 // Tells whether another copy of the program was already running when this one started.
 // The first copy holds a kernel lock (flock) on the file "<name>.lock" in the user's
-// runtime folder for as long as it runs. The kernel lets go of it when the process ends,
-// however it ends, so there is no stale state: whatever the file holds, or whatever else
-// stands at its name, never keeps the user out. When no lock can be had at all (no
+// runtime folder for as long as it runs, and removes the file when it ends. The kernel
+// lets go of the lock when the process ends, however it ends, so there is no stale state:
+// a file left by a crash, whatever it holds, or whatever else stands at its name, never
+// keeps the user out. When no lock can be had at all (no
 // writable folder, a folder or another user's unreadable file in its place), the program
 // runs rather than refuse to start.
 class InstanceLock final {
@@ -25,5 +26,6 @@ public:
 private:
     QString m_fileName;
     int m_handle = -1;
+    bool m_locked = false;
     bool m_prevInstance = false;
 };

@@ -32,11 +32,13 @@ private Q_SLOTS:
             QVERIFY(second.PrevInstance());
         }
         // The refused one must not have taken the first one's lock away.
+        QVERIFY(QFile::exists(first->fileName()));
         {
             const InstanceLock third(folder.path(), LockName);
             QVERIFY(third.PrevInstance());
         }
         first.reset();
+        QVERIFY(!QFile::exists(folder.filePath(LockName + QStringLiteral(".lock"))));
         const InstanceLock after(folder.path(), LockName);
         QVERIFY(!after.PrevInstance());
     }
