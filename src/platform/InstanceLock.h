@@ -8,9 +8,8 @@
 // runtime folder for as long as it runs, and removes the file when it ends. The kernel
 // lets go of the lock when the process ends, however it ends, so there is no stale state:
 // a file left by a crash, whatever it holds, or whatever else stands at its name, never
-// keeps the user out. When no lock can be had at all (no
-// writable folder, a folder or another user's unreadable file in its place), the program
-// runs rather than refuse to start.
+// keeps the user out. When no lock can be had at all (no writable folder, another user's
+// unreadable file in its place), the program runs rather than refuse to start.
 class InstanceLock final {
 public:
     // Takes the lock "<name>.lock" in the user's runtime folder.

@@ -6,10 +6,10 @@
 
 // The text of an initialisation file of the Windows kind: a section starts with its name
 // in square brackets, a setting is a "key=value" line inside it, and lines starting with
-// ";" are comments. Lines end in CR LF, LF or CR. Section and key names match without regard to
-// letter case; the first matching section and, inside it, the first matching key count. Every
-// character stands for one byte of the file (Latin-1), so text read and written again is the same
-// byte for byte.
+// ";" are comments; lines end in CR LF, LF or CR. Section and key names match without
+// regard to letter case; the first matching section and, inside it, the first matching
+// key count. Every character stands for one byte of the file (Latin-1), so text read and
+// written again is the same byte for byte.
 namespace ProfileText {
 
 // The value of Key in Section, without blanks at either end; nullopt when the section or
