@@ -3,6 +3,7 @@
 #include "app/basTarvik.h"
 #include "app/frmTarvik.h"
 #include "platform/CupsQueue.h"
+#include "render/CalibrationPage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -17,7 +18,8 @@ namespace {
 
 const char* const UsageLine =
     "Usage: tarvik --print-to-file FILE.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw]"
-    " [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] | --help | --version";
+    " [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] [--calibration-page]"
+    " | --help | --version";
 
 struct PageRequest {
     QString fileName;
@@ -26,6 +28,7 @@ struct PageRequest {
     int spots = 1;
     QPageSize paper;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    bool calibration = false;
 };
 
 void printLine(std::FILE* stream, const QString& text)
@@ -60,6 +63,8 @@ window.
                             paper by default, or the locale's when there is no printer
                             or the print system does not answer
   --landscape               the paper turned sideways
+  --calibration-page        the calibration page instead: two rulers to measure, which
+                            tell how true a printer prints lengths
   --help                    this text
   --version                 the program's version)");
 }
@@ -77,8 +82,33 @@ std::optional<int> indexOf(const QString& value, std::initializer_list<const cha
     return std::nullopt;
 }
 
+int reportWritten(const PageRequest& request, const QString& failure)
+{
+    if (!failure.isEmpty()) {
+        printLine(stderr, QStringLiteral("tarvik: ") + failure.simplified());
+        return 1;
+    }
+    printLine(stdout, QStringLiteral("Wrote ") + QDir::toNativeSeparators(request.fileName));
+    return 0;
+}
+
+int printCalibrationPage(const PageRequest& request)
+{
+    Printer printer = Printer::PdfFile(request.fileName, request.paper, request.orientation);
+    if (PrintCalibrationPage(printer)) {
+        return reportWritten(request, {});
+    }
+    return reportWritten(request, QCoreApplication::translate("CommandLine",
+                                                              "The page could not be printed on "
+                                                              "%1: %2")
+                                      .arg(printer.DisplayName(), printer.ErrorText()));
+}
+
 int printPage(const PageRequest& request)
 {
+    if (request.calibration) {
+        return printCalibrationPage(request);
+    }
     const Printer printer = Printer::PdfFile(request.fileName, request.paper, request.orientation);
     frmTarvik window([printer] { return printer; });
     QString failure;
@@ -90,12 +120,7 @@ int printPage(const PageRequest& request)
     window.optColor[request.color]->setChecked(true);
     window.optLayout[request.spots - 1]->setChecked(true);
     window.cmdPrint_Click();
-    if (!failure.isEmpty()) {
-        printLine(stderr, QStringLiteral("tarvik: ") + failure.simplified());
-        return 1;
-    }
-    printLine(stdout, QStringLiteral("Wrote ") + QDir::toNativeSeparators(request.fileName));
-    return 0;
+    return reportWritten(request, failure);
 }
 
 // The default printer's paper, or the locale's where there is no printer. A print system
@@ -124,12 +149,14 @@ struct Options {
     QCommandLineOption spots{QStringLiteral("spots"), QString(), QStringLiteral("N")};
     QCommandLineOption paper{QStringLiteral("paper"), QString(), QStringLiteral("NAME")};
     QCommandLineOption landscape{QStringLiteral("landscape"), QString()};
+    QCommandLineOption calibrationPage{QStringLiteral("calibration-page"), QString()};
     QCommandLineOption help{QStringLiteral("help"), QString()};
     QCommandLineOption version{QStringLiteral("version"), QString()};
 
     QList<QCommandLineOption> all() const
     {
-        return {printToFile, face, color, spots, paper, landscape, help, version};
+        return {printToFile, face,      color, spots, paper, landscape, calibrationPage,
+                help,        version};
     }
 };
 
@@ -174,7 +201,8 @@ int RunCommandLine(int argc, char* argv[])
 
     QCommandLineParser parser;
     const Options options;
-    const auto& [printToFile, face, color, spots, paper, landscape, help, version] = options;
+    const auto& [printToFile, face, color, spots, paper, landscape, calibrationPage, help,
+                 version] = options;
     parser.addOptions(options.all());
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
@@ -239,5 +267,6 @@ int RunCommandLine(int argc, char* argv[])
     if (parser.isSet(landscape)) {
         request.orientation = QPageLayout::Landscape;
     }
+    request.calibration = parser.isSet(calibrationPage);
     return printPage(request);
 }

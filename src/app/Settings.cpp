@@ -21,6 +21,14 @@ const QString ShowSplashScreen = QStringLiteral("ShowSplashScreen");
 const QString Position = QStringLiteral("Position");
 const QString Top = QStringLiteral("Top");
 const QString Left = QStringLiteral("Left");
+const QString PrinterSection = QStringLiteral("Printer");
+const QString Name = QStringLiteral("Name");
+const QString Paper = QStringLiteral("Paper");
+const QString Orientation = QStringLiteral("Orientation");
+const QString Copies = QStringLiteral("Copies");
+const QString PrinterScaleSection = QStringLiteral("Printer Scale");
+const QString PortraitText = QStringLiteral("Portrait");
+const QString LandscapeText = QStringLiteral("Landscape");
 
 // A number setting. A stored number that does not fit its 16-bit field (a hand-edited
 // file) counts as missing, so the default applies.
@@ -34,6 +42,30 @@ qint16 ReadNumber(const QString& Section, const QString& Key, const QString& Def
     return static_cast<qint16>(std::clamp<double>(NumberValue(Default),
                                                   std::numeric_limits<qint16>::min(),
                                                   std::numeric_limits<qint16>::max()));
+}
+
+// The paper whose key is `key`, in any letter case.
+std::optional<QPageSize> paperOf(const QString& key)
+{
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto size = static_cast<QPageSize::PageSizeId>(id);
+        if (size != QPageSize::Custom &&
+            QPageSize::key(size).compare(key, Qt::CaseInsensitive) == 0) {
+            return QPageSize(size);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QPageLayout::Orientation> orientationOf(const QString& text)
+{
+    if (text.compare(PortraitText, Qt::CaseInsensitive) == 0) {
+        return QPageLayout::Portrait;
+    }
+    if (text.compare(LandscapeText, Qt::CaseInsensitive) == 0) {
+        return QPageLayout::Landscape;
+    }
+    return std::nullopt;
 }
 
 QString withSeparator(QString folder)
@@ -119,4 +151,54 @@ void SaveSettings(const frmTarvik& window)
 void LoadSplashSetting()
 {
     basTarvik.ShowSplash = ReadNumber(Startup, ShowSplashScreen, QStringLiteral("-1"));
+}
+
+PrinterChoice ReadPrinterChoice()
+{
+    PrinterChoice choice;
+    choice.Name = ReadIni(PrinterSection, Name, QString());
+    choice.Paper = paperOf(ReadIni(PrinterSection, Paper, QString()));
+    choice.Orientation = orientationOf(ReadIni(PrinterSection, Orientation, QString()));
+    bool number = false;
+    const int copies = ReadIni(PrinterSection, Copies, QString()).toInt(&number);
+    if (number && copies >= MinCopies && copies <= MaxCopies) {
+        choice.Copies = copies;
+    }
+    return choice;
+}
+
+void WritePrinterChoice(const PrinterChoice& choice)
+{
+    const QPageLayout::Orientation orientation =
+        choice.Orientation.value_or(QPageLayout::Portrait);
+    WriteIni(PrinterSection,
+             {{Name, choice.Name},
+              {Paper, choice.Paper ? choice.Paper->key() : QString()},
+              {Orientation, orientation == QPageLayout::Landscape ? LandscapeText : PortraitText},
+              {Copies, QString::number(choice.Copies)}});
+}
+
+bool PrinterScaleStorable(const QString& printerName)
+{
+    return ProfileFile::UsableKey(printerName);
+}
+
+std::optional<PrinterScale> ReadPrinterScale(const QString& printerName)
+{
+    if (!PrinterScaleStorable(printerName)) {
+        return std::nullopt;
+    }
+    return PrinterScale::fromText(ReadIni(PrinterScaleSection, printerName, QString()));
+}
+
+bool WritePrinterScale(const QString& printerName, const PrinterScale& scale)
+{
+    QDir().mkpath(QFileInfo(basTarvik.IniFile).absolutePath());
+    return ProfileFile::WriteString(basTarvik.IniFile, PrinterScaleSection, printerName,
+                                    scale.text());
+}
+
+bool RemovePrinterScale(const QString& printerName)
+{
+    return ProfileFile::DeleteKey(basTarvik.IniFile, PrinterScaleSection, printerName);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/PrinterScale.h"
+#include "platform/PrinterChoice.h"
 #include "platform/ProfileFile.h"
 
 #include <QString>
+#include <optional>
 
 class frmTarvik;
 
@@ -45,3 +48,19 @@ void SaveSettings(const frmTarvik& window);
 
 // Reads ShowSplash only, before the main window exists; -1 when it is not in the file.
 void LoadSplashSetting();
+
+// The printer chosen under Print Setup, from section "Printer": "Name", "Paper" (Qt's
+// page-size key, such as "A4"), "Orientation" ("Portrait" or "Landscape") and "Copies"
+// (1 to 99). A key that is missing or unusable leaves the printer's own value.
+PrinterChoice ReadPrinterChoice();
+// Writes all four keys of the choice in one replacement of the file.
+void WritePrinterChoice(const PrinterChoice& choice);
+
+// Whether a printer's name can be a key of section "Printer Scale".
+bool PrinterScaleStorable(const QString& printerName);
+// The correction kept for the printer in section "Printer Scale", keyed by its name;
+// nullopt when there is none or its value is unusable.
+std::optional<PrinterScale> ReadPrinterScale(const QString& printerName);
+// Stores or removes the printer's correction; false when the file was not changed.
+[[nodiscard]] bool WritePrinterScale(const QString& printerName, const PrinterScale& scale);
+[[nodiscard]] bool RemovePrinterScale(const QString& printerName);

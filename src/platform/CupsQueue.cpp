@@ -47,7 +47,7 @@ int giveUp(http_t*, void*)
 } // namespace
 
 QString SubmitToCupsQueue(const QString& queue, const QString& pdfFile, const QString& title,
-                          const QPageSize& paper)
+                          const QPageSize& paper, int copies)
 {
     const QByteArray queueName = queue.toLocal8Bit();
     if (QString problem = queueProblem(queueName); !problem.isEmpty()) {
@@ -62,6 +62,10 @@ QString SubmitToCupsQueue(const QString& queue, const QString& pdfFile, const QS
     const QByteArray media = paper.key().toLatin1();
     if (!media.isEmpty()) {
         optionCount = cupsAddOption("media", media.constData(), optionCount, &options);
+    }
+    if (copies > 1) {
+        optionCount =
+            cupsAddOption("copies", QByteArray::number(copies).constData(), optionCount, &options);
     }
     const int job =
         cupsPrintFile2(CUPS_HTTP_DEFAULT, queueName.constData(), pdfFile.toLocal8Bit().constData(),

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -89,6 +90,18 @@ private:
     qint64 m_requested = 0;
 };
 
+// Whether the printer takes this paper; one that lists no papers is taken at its word.
+bool printsOn(const QPrinterInfo& info, const QPageSize& paper)
+{
+    if (!paper.isValid()) {
+        return false;
+    }
+    const QList<QPageSize> papers = info.supportedPageSizes();
+    return papers.isEmpty() || info.supportsCustomPageSizes() ||
+           std::any_of(papers.cbegin(), papers.cend(),
+                       [&paper](const QPageSize& known) { return known.isEquivalentTo(paper); });
+}
+
 } // namespace
 
 Printer::Printer(Kind kind, QString deviceName, QPageSize pageSize,
@@ -107,20 +120,36 @@ Printer::Printer(Kind kind, QString deviceName, QPageSize pageSize,
 
 Printer Printer::SystemDefault()
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    return Chosen({});
+}
+
+Printer Printer::Chosen(const PrinterChoice& choice)
+{
+    const QPrinterInfo info = choice.Name.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                    : QPrinterInfo::printerInfo(choice.Name);
+    if (info.isNull() && !choice.Name.isEmpty()) {
+        // The paper and copies were chosen for that printer, not for this one.
+        return SystemDefault();
+    }
     if (info.isNull()) {
-        return Printer(Kind::BuiltInPdf, {}, LocalePaper(), QPageLayout::Portrait, {});
+        return Printer(Kind::BuiltInPdf, {}, choice.Paper.value_or(LocalePaper()),
+                       choice.Orientation.value_or(QPageLayout::Portrait), {});
     }
     // Qt does not take a CUPS queue's default paper by itself, so ask for it.
     QPageSize paper = info.defaultPageSize();
+    if (choice.Paper && printsOn(info, *choice.Paper)) {
+        paper = *choice.Paper;
+    }
     if (!paper.isValid()) {
         paper = LocalePaper();
     }
     // Nor its orientation.
-    const QPageLayout::Orientation orientation = CupsQueuePrintsLandscape(info.printerName())
-                                                     ? QPageLayout::Landscape
-                                                     : QPageLayout::Portrait;
-    return Printer(Kind::System, info.printerName(), paper, orientation, {});
+    const QPageLayout::Orientation orientation = choice.Orientation.value_or(
+        CupsQueuePrintsLandscape(info.printerName()) ? QPageLayout::Landscape
+                                                     : QPageLayout::Portrait);
+    Printer printer(Kind::System, info.printerName(), paper, orientation, {});
+    printer.m_copies = std::clamp(choice.Copies, MinCopies, MaxCopies);
+    return printer;
 }
 
 Printer Printer::PdfFile(const QString& fileName, const QPageSize& pageSize,
@@ -149,6 +178,9 @@ Printer::Printer(const Printer& other)
     , m_pageSize(other.m_pageSize)
     , m_orientation(other.m_orientation)
     , m_outputFileName(other.m_outputFileName)
+    , m_copies(other.m_copies)
+    , m_horizontalScale(other.m_horizontalScale)
+    , m_verticalScale(other.m_verticalScale)
     , m_width(other.m_width)
     , m_height(other.m_height)
 {}
@@ -229,7 +261,7 @@ bool Printer::startJob()
     }
     // Twips from the sheet's top-left corner.
     const qreal devicePerTwip = writer.resolution() / 1440.0;
-    m_job->painter.scale(devicePerTwip, devicePerTwip);
+    m_job->painter.scale(devicePerTwip * m_horizontalScale, devicePerTwip * m_verticalScale);
     m_job->painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The spots go into the PDF as they were drawn: a lossy (JPEG) picture would put
     // noise of thousands of colours on every ring edge of a face of a few flat colours.
@@ -237,15 +269,34 @@ bool Printer::startJob()
     return true;
 }
 
-void Printer::PaintPicture(const QImage& picture, float X, float Y, double Width, double Height)
+void Printer::setScale(double horizontal, double vertical)
+{
+    m_horizontalScale = horizontal;
+    m_verticalScale = vertical;
+}
+
+QPainter* Printer::activePainter()
 {
     if (!m_job && !startJob()) {
-        return;
+        return nullptr;
     }
-    if (!m_job->painter.isActive()) {
-        return;
+    return m_job->painter.isActive() ? &m_job->painter : nullptr;
+}
+
+void Printer::PaintPicture(const QImage& picture, float X, float Y, double Width, double Height)
+{
+    if (QPainter* painter = activePainter()) {
+        painter->drawImage(QRectF(X, Y, Width, Height), picture);
     }
-    m_job->painter.drawImage(QRectF(X, Y, Width, Height), picture);
+}
+
+void Printer::DrawOnPage(const std::function<void(QPainter&)>& draw)
+{
+    if (QPainter* painter = activePainter()) {
+        painter->save();
+        draw(*painter);
+        painter->restore();
+    }
 }
 
 bool Printer::EndDoc()
@@ -264,7 +315,7 @@ bool Printer::EndDoc()
     }
     if (m_kind == Kind::System) {
         m_error = SubmitToCupsQueue(m_deviceName, job->spoolFile.fileName(),
-                                    QStringLiteral("Tarvik page"), m_pageSize);
+                                    QStringLiteral("Tarvik page"), m_pageSize, m_copies);
         return m_error.isEmpty();
     }
     m_writtenFile = job->finalName;
