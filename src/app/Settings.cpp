@@ -178,6 +178,11 @@ void WritePrinterChoice(const PrinterChoice& choice)
               {Copies, QString::number(choice.Copies)}});
 }
 
+Printer ChosenPrinter()
+{
+    return Printer::Chosen(ReadPrinterChoice());
+}
+
 bool PrinterScaleStorable(const QString& printerName)
 {
     return ProfileFile::UsableKey(printerName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PrinterScale.h"
+#include "platform/Printer.h"
 #include "platform/PrinterChoice.h"
 #include "platform/ProfileFile.h"
 
@@ -55,6 +56,8 @@ void LoadSplashSetting();
 PrinterChoice ReadPrinterChoice();
 // Writes all four keys of the choice in one replacement of the file.
 void WritePrinterChoice(const PrinterChoice& choice);
+// The printer the choice in the settings file names, or the default printer.
+Printer ChosenPrinter();
 
 // Whether a printer's name can be a key of section "Printer Scale".
 bool PrinterScaleStorable(const QString& printerName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Settings.h"
 #include "platform/Printer.h"
 
 #include <QMainWindow>
@@ -32,7 +33,7 @@ public:
     using MessageSink =
         std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)>;
 
-    explicit frmTarvik(PrinterSource printerSource = &Printer::SystemDefault);
+    explicit frmTarvik(PrinterSource printerSource = &ChosenPrinter);
     ~frmTarvik() override;
 
     // The load handler: creates the extra boxes, selects the default options (which
@@ -46,6 +47,13 @@ public:
     void optLayout_Click(qint16 Index);
     // Prints the page the preview shows, at true size, and restores the preview.
     void cmdPrint_Click();
+    // Chooses the printer, its paper, orientation and copies, and keeps the choice.
+    void mnuPrintSetup_Click();
+    // Writes the page the preview shows into a PDF file the user names.
+    void mnuSaveAsPdf_Click();
+    void mnuCalibrationPage_Click();
+    // Asks for the calibration page's rulers as printed, and keeps the printer's correction.
+    void mnuPrinterScale_Click();
 
     // An empty sink puts back the message box.
     void setMessageSink(MessageSink sink);
@@ -81,6 +89,13 @@ public:
     QGroupBox* fraLayout = nullptr;
     std::array<QRadioButton*, 6> optLayout{};
     QLabel* lblBackground = nullptr;
+    QMenu* mnuFile = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuPrintSetup = nullptr;
+    QAction* mnuSaveAsPdf = nullptr;
+    QAction* mnuCalibrationPage = nullptr;
+    QAction* mnuPrinterScale = nullptr;
+    QAction* mnuExit = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;
     QAction* mnuUserManual = nullptr;
@@ -89,11 +104,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildMenus();
     void buildControls();
     void wireEvents();
     void clearAndHideSpots();
     void redrawSelectedLayout();
 
+    // Draws the page the preview shows on the printer, ends the job and restores the
+    // preview; false when the job failed.
+    bool printPage(Printer& printer);
+    // The printer the page goes to, with the correction kept for it.
+    Printer scaledPrinter() const;
     void reportPrint(const Printer& printer, bool printed);
     void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text);
     MessageSink messageBoxSink();

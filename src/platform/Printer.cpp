@@ -90,6 +90,15 @@ private:
     qint64 m_requested = 0;
 };
 
+constexpr int MostNumberedFiles = 10000;
+
+// "<baseName>.pdf" for the first file, "<baseName> 2.pdf" for the second and so on.
+QString numberedName(const QString& baseName, int number)
+{
+    return number == 1 ? baseName + QStringLiteral(".pdf")
+                       : QStringLiteral("%1 %2.pdf").arg(baseName).arg(number);
+}
+
 // Whether the printer takes this paper; one that lists no papers is taken at its word.
 bool printsOn(const QPrinterInfo& info, const QPageSize& paper)
 {
@@ -359,10 +368,8 @@ QString DocumentsFolder()
 QString ReserveNewFile(const QString& folder, const QString& baseName, QString* error)
 {
     const QDir dir(folder);
-    for (int number = 1; number < 10000; ++number) {
-        const QString name = number == 1 ? baseName + QStringLiteral(".pdf")
-                                         : QStringLiteral("%1 %2.pdf").arg(baseName).arg(number);
-        QFile file(dir.filePath(name));
+    for (int number = 1; number < MostNumberedFiles; ++number) {
+        QFile file(dir.filePath(numberedName(baseName, number)));
         // Created only if it does not exist yet: an existing file is never replaced.
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             return file.fileName();
@@ -375,6 +382,16 @@ QString ReserveNewFile(const QString& folder, const QString& baseName, QString* 
     }
     *error = tr("too many pages in %1 already").arg(QDir::toNativeSeparators(folder));
     return {};
+}
+
+QString NextFreeFileName(const QString& folder, const QString& baseName)
+{
+    const QDir dir(folder);
+    int number = 1;
+    while (number < MostNumberedFiles && dir.exists(numberedName(baseName, number))) {
+        ++number;
+    }
+    return dir.filePath(numberedName(baseName, number));
 }
 
 QPageSize LocalePaper()

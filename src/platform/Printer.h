@@ -106,5 +106,9 @@ QString DocumentsFolder();
 // in the folder, and returns its path; empty with a reason when nothing can be created.
 QString ReserveNewFile(const QString& folder, const QString& baseName, QString* error);
 
+// The path of "<baseName>.pdf", or "<baseName> 2.pdf" and so on, whichever does not exist
+// yet in the folder; nothing is created.
+QString NextFreeFileName(const QString& folder, const QString& baseName);
+
 // The sheet of a paper in whole twips, portrait.
 QSizeF SheetTwips(const QPageSize& pageSize);

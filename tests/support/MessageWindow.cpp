@@ -65,7 +65,7 @@ QString copyText(const QString& display, quint32 window, const QRect& box)
 } // namespace
 
 std::optional<MessageWindow> WaitForMessage(const QString& display, const QString& title,
-                                            int timeoutMs)
+                                            int timeoutMs, quint32 besides)
 {
     const QString exactly = u'^' + QRegularExpression::escape(title) + u'$';
     const QDeadlineTimer deadline(timeoutMs);
@@ -74,7 +74,13 @@ std::optional<MessageWindow> WaitForMessage(const QString& display, const QStrin
             runOnDisplay(display, QStringLiteral("xdotool"),
                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                           QStringLiteral("--name"), exactly});
-        const quint32 window = ids.trimmed().split('\n').first().toUInt();
+        quint32 window = 0;
+        for (const QByteArray& id : ids.trimmed().split('\n')) {
+            if (id.toUInt() != besides) {
+                window = id.toUInt();
+                break;
+            }
+        }
         if (window != 0) {
             // The window manager maps the box first and draws it a moment later.
             QThread::msleep(300);
