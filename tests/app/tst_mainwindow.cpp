@@ -4,6 +4,8 @@
 #include "platform/Screen.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -14,7 +16,10 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -203,24 +208,46 @@ private Q_SLOTS:
         QCOMPARE(items[1]->text(), QStringLiteral("&User Manual"));
     }
 
-    // Every caption fits its control at the designed size, in the window's font. The rows
-    // name the controls; the captions come from the window itself, so the table holds
-    // whatever text the window shows.
+    // Every caption fits its control at the designed size, in the window's font, in English
+    // and in every language the program is translated into. The rows name the controls;
+    // the captions come from the window itself, so the table holds whatever text the
+    // window shows.
     void captionsFitTheirControls_data()
     {
+        QTest::addColumn<QString>("translation");
         QTest::addColumn<QString>("name");
-        for (const char* name :
-             {"fraTarget", "optTarget(0)", "optTarget(1)", "optTarget(2)", "fraColor",
-              "optColor(0)", "optColor(1)", "optColor(2)", "cmdPrint", "fraLayout", "optLayout(0)",
-              "optLayout(1)", "optLayout(2)", "optLayout(3)", "optLayout(4)", "optLayout(5)"}) {
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QStringList translations = {QString()};
+        for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({u"tarvik_*.qm"_s})) {
+            translations.append(QDir(QStringLiteral(":/i18n")).filePath(file));
+        }
+        QVERIFY(translations.size() > 1);
+        for (const QString& translation : translations) {
+            const QString language = translation.isEmpty()
+                                         ? u"en"_s
+                                         : QFileInfo(translation).baseName().section(u'_', 1);
+            for (const char* name :
+                 {"fraTarget", "optTarget(0)", "optTarget(1)", "optTarget(2)", "fraColor",
+                  "optColor(0)", "optColor(1)", "optColor(2)", "cmdPrint", "fraLayout",
+                  "optLayout(0)", "optLayout(1)", "optLayout(2)", "optLayout(3)", "optLayout(4)",
+                  "optLayout(5)"}) {
+                QTest::addRow("%s %s", qPrintable(language), name)
+                    << translation << QString::fromLatin1(name);
+            }
         }
     }
 
     void captionsFitTheirControls()
     {
+        QFETCH(QString, translation);
         QFETCH(QString, name);
-        const auto* control = m_window->findChild<QWidget*>(name);
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY(translator.load(translation));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        const frmTarvik window(&letterPrinter);
+        QCoreApplication::removeTranslator(&translator);
+        const auto* control = window.findChild<QWidget*>(name);
         QVERIFY2(control != nullptr, qPrintable(name));
         const CaptionRoom measured = captionRoom(*control);
         QVERIFY(!measured.caption.isEmpty());
