@@ -188,7 +188,7 @@ gestartet, öffnet Tarvik sein Fenster.
     </message>
     <message>
         <source>Print partial target faces on regular paper.</source>
-        <translation>Teile von Auflagen auf normales Papier drucken.</translation>
+        <translation>Teilauflagen auf normales Papier.</translation>
     </message>
     <message>
         <source>Good for practice if you don&apos;t need the entire target face.</source>
@@ -196,7 +196,7 @@ gestartet, öffnet Tarvik sein Fenster.
     </message>
     <message>
         <source>Print in color, gray shades, or black&amp;white</source>
-        <translation>Druck in Farbe, Graustufen oder schwarz-weiß</translation>
+        <translation>In Farbe, Grau oder schwarz-weiß</translation>
     </message>
     <message>
         <source>Ver 1.1</source>

@@ -190,7 +190,7 @@ Tarvik abre su ventana.
     </message>
     <message>
         <source>Print partial target faces on regular paper.</source>
-        <translation>Imprima partes de dianas en papel normal.</translation>
+        <translation>Dianas parciales en papel normal.</translation>
     </message>
     <message>
         <source>Good for practice if you don&apos;t need the entire target face.</source>
@@ -198,7 +198,7 @@ Tarvik abre su ventana.
     </message>
     <message>
         <source>Print in color, gray shades, or black&amp;white</source>
-        <translation>Impresión en color, en grises o en blanco y negro</translation>
+        <translation>En color, grises o blanco y negro</translation>
     </message>
     <message>
         <source>Ver 1.1</source>

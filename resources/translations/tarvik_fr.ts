@@ -188,7 +188,7 @@ argument, Tarvik ouvre sa fenêtre.
     </message>
     <message>
         <source>Print partial target faces on regular paper.</source>
-        <translation>Imprimez des parties de blasons sur du papier ordinaire.</translation>
+        <translation>Blasons partiels sur papier ordinaire.</translation>
     </message>
     <message>
         <source>Good for practice if you don&apos;t need the entire target face.</source>
@@ -196,7 +196,7 @@ argument, Tarvik ouvre sa fenêtre.
     </message>
     <message>
         <source>Print in color, gray shades, or black&amp;white</source>
-        <translation>Impression en couleur, en gris ou en noir et blanc</translation>
+        <translation>Couleur, gris ou noir et blanc</translation>
     </message>
     <message>
         <source>Ver 1.1</source>

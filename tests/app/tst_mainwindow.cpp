@@ -1,11 +1,10 @@
+#include "ProgramLanguages.h"
 #include "app/basTarvik.h"
 #include "app/frmTarvik.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -16,10 +15,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
-#include <QTranslator>
 #include <memory>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -214,40 +210,31 @@ private Q_SLOTS:
     // window shows.
     void captionsFitTheirControls_data()
     {
-        QTest::addColumn<QString>("translation");
+        QTest::addColumn<ProgramLanguage>("language");
         QTest::addColumn<QString>("name");
-        QStringList translations = {QString()};
-        for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({u"tarvik_*.qm"_s})) {
-            translations.append(QDir(QStringLiteral(":/i18n")).filePath(file));
-        }
-        QVERIFY(translations.size() > 1);
-        for (const QString& translation : translations) {
-            const QString language = translation.isEmpty()
-                                         ? u"en"_s
-                                         : QFileInfo(translation).baseName().section(u'_', 1);
+        const QList<ProgramLanguage> languages = ProgramLanguages();
+        QVERIFY(languages.size() > 1);
+        for (const ProgramLanguage& language : languages) {
             for (const char* name :
                  {"fraTarget", "optTarget(0)", "optTarget(1)", "optTarget(2)", "fraColor",
                   "optColor(0)", "optColor(1)", "optColor(2)", "cmdPrint", "fraLayout",
                   "optLayout(0)", "optLayout(1)", "optLayout(2)", "optLayout(3)", "optLayout(4)",
                   "optLayout(5)"}) {
-                QTest::addRow("%s %s", qPrintable(language), name)
-                    << translation << QString::fromLatin1(name);
+                QTest::addRow("%s %s", qPrintable(language.name), name)
+                    << language << QString::fromLatin1(name);
             }
         }
     }
 
     void captionsFitTheirControls()
     {
-        QFETCH(QString, translation);
+        QFETCH(ProgramLanguage, language);
         QFETCH(QString, name);
-        QTranslator translator;
-        if (!translation.isEmpty()) {
-            QVERIFY(translator.load(translation));
-            QVERIFY(QCoreApplication::installTranslator(&translator));
-        }
-        const frmTarvik window(&letterPrinter);
-        QCoreApplication::removeTranslator(&translator);
-        const auto* control = window.findChild<QWidget*>(name);
+        const auto window = [&language] {
+            const LanguageScope speaking(language);
+            return std::make_unique<frmTarvik>(&letterPrinter);
+        }();
+        const auto* control = window->findChild<QWidget*>(name);
         QVERIFY2(control != nullptr, qPrintable(name));
         const CaptionRoom measured = captionRoom(*control);
         QVERIFY(!measured.caption.isEmpty());

@@ -1,4 +1,5 @@
 #include "MessageWindow.h"
+#include "ProgramLanguages.h"
 #include "TarvikProcess.h"
 #include "WindowManager.h"
 #include "XvfbServer.h"
@@ -9,7 +10,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTest>
-#include <QTranslator>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -37,20 +38,18 @@ Printer letterPrinter()
     return Printer::PdfFile(QString(), QPageSize(QPageSize::Letter), QPageLayout::Portrait);
 }
 
-// The panel as this process draws it with the given translation (none: English), the
-// window loaded with its first options selected.
-QImage drawnPanel(const QString& translation)
+// The panel as this process draws it in the language, the window loaded with its first
+// options selected.
+QImage drawnPanel(const ProgramLanguage& language)
 {
-    QTranslator translator;
-    if (!translation.isEmpty() && translator.load(translation)) {
-        QCoreApplication::installTranslator(&translator);
-    }
-    frmTarvik window(&letterPrinter);
-    QCoreApplication::removeTranslator(&translator);
-    window.optTarget[0]->setChecked(true);
-    window.optColor[0]->setChecked(true);
-    window.optLayout[0]->setChecked(true);
-    return window.centralWidget()->grab(Panel).toImage().convertToFormat(QImage::Format_RGB32);
+    const auto window = [&language] {
+        const LanguageScope speaking(language);
+        return std::make_unique<frmTarvik>(&letterPrinter);
+    }();
+    window->optTarget[0]->setChecked(true);
+    window->optColor[0]->setChecked(true);
+    window->optLayout[0]->setChecked(true);
+    return window->centralWidget()->grab(Panel).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // How many pixels of two pictures of the same size differ clearly.
@@ -169,10 +168,10 @@ private Q_SLOTS:
 
         // The captions: the screen's panel matches the panel drawn here in German, and not
         // the English one.
-        const QString german = u":/i18n/tarvik_de.qm"_s;
-        QVERIFY(QFileInfo::exists(german));
+        const ProgramLanguage german = {u"de"_s, u":/i18n/tarvik_de.qm"_s};
+        QVERIFY(QFileInfo::exists(german.translation));
         const QImage drawnGerman = drawnPanel(german);
-        const QImage drawnEnglish = drawnPanel(QString());
+        const QImage drawnEnglish = drawnPanel({u"en"_s, QString()});
         QVERIFY(differingPixels(drawnGerman, drawnEnglish) > 100);
         QImage shown;
         QTRY_VERIFY_WITH_TIMEOUT(
