@@ -51,10 +51,10 @@ double tickLength(int millimetre)
     return millimetre % 10 == 0 ? TenTick : millimetre % 5 == 0 ? FiveTick : MillimetreTick;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CalibrationPage", text);
-}
+// The translation context of the page's words.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CalibrationPage)
+};
 
 QFont pageFont(int pixels)
 {
@@ -131,12 +131,12 @@ void DrawCalibrationPage(QPainter& painter, QSizeF sheetTwips)
         return painter.boundingRect(room, flags, text).bottom() + mm(ParagraphGapMm);
     };
     double top = Margin + mm(TenTick + LabelGap + 5 + ParagraphGapMm);
-    top = paragraph(top, tr("Horizontal ruler: %1 mm").arg(rulers.HorizontalMm));
-    top = paragraph(top, tr("Measure each ruler from 0 to its last mark, then enter the "
-                            "lengths under File > Printer Scale."));
+    top = paragraph(top, Text::tr("Horizontal ruler: %1 mm").arg(rulers.HorizontalMm));
+    top = paragraph(top, Text::tr("Measure each ruler from 0 to its last mark, then enter the "
+                                  "lengths under File > Printer Scale."));
     // Beside the middle of the vertical ruler, or below the words above on a short sheet.
     paragraph(std::max(top, Margin + mm(rulers.VerticalMm) / 2),
-              tr("Vertical ruler: %1 mm").arg(rulers.VerticalMm));
+              Text::tr("Vertical ruler: %1 mm").arg(rulers.VerticalMm));
     painter.restore();
 }
 
