@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QObject>
 
@@ -9,11 +10,16 @@
 
 namespace {
 
+// The translation context of the messages here.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CupsQueue)
+};
+
 QString lastCupsError()
 {
     const char* text = cupsLastErrorString();
     return text != nullptr && *text != '\0' ? QString::fromLocal8Bit(text)
-                                            : QStringLiteral("the print spooler gave no reason");
+                                            : Text::tr("the print spooler gave no reason");
 }
 
 // The queue must be there, running and accepting jobs; a paused queue would keep the
@@ -30,9 +36,9 @@ QString queueProblem(const QByteArray& queue)
     const char* accepting =
         cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
     if (state != nullptr && qstrcmp(state, "5") == 0) {
-        problem = QStringLiteral("the printer is stopped");
+        problem = Text::tr("the printer is stopped");
     } else if (accepting != nullptr && qstrcmp(accepting, "false") == 0) {
-        problem = QStringLiteral("the printer does not accept jobs");
+        problem = Text::tr("the printer does not accept jobs");
     }
     cupsFreeDests(1, destination);
     return problem;
