@@ -95,10 +95,6 @@ gestartet, öffnet Tarvik sein Fenster.
   --help                     dieser Text
   --version                  die Version des Programms</translation>
     </message>
-    <message>
-        <source>The page could not be printed on %1: %2</source>
-        <translation>Die Seite konnte nicht auf %1 gedruckt werden: %2</translation>
-    </message>
 </context>
 <context>
     <name>CupsQueue</name>

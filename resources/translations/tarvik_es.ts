@@ -97,10 +97,6 @@ Tarvik abre su ventana.
   --help                       este texto
   --version                    la versión del programa</translation>
     </message>
-    <message>
-        <source>The page could not be printed on %1: %2</source>
-        <translation>No se pudo imprimir la página en %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>CupsQueue</name>

@@ -95,10 +95,6 @@ argument, Tarvik ouvre sa fenêtre.
   --help                       ce texte
   --version                    la version du programme</translation>
     </message>
-    <message>
-        <source>The page could not be printed on %1: %2</source>
-        <translation>La page n’a pas pu être imprimée sur %1 : %2</translation>
-    </message>
 </context>
 <context>
     <name>CupsQueue</name>

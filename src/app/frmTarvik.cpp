@@ -2,6 +2,7 @@
 
 #include "app/AboutCommand.h"
 #include "app/Forms.h"
+#include "app/PrintFailure.h"
 #include "app/Program.h"
 #include "app/Settings.h"
 #include "app/WindowIcon.h"
@@ -16,6 +17,7 @@
 #include "platform/Twips.h"
 #include "render/CalibrationPage.h"
 #include "render/DrawEverything.h"
+#include "render/DrawPrinterPage.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -212,15 +214,6 @@ void frmTarvik::buildControls()
                                   180, 300 + 300 * i, 1215, 315);
     }
 
-    // Outside the inside area and never shown: the drawing box for printing.
-    pbInvisiblePrint[0] = new PictureBox(White, m_client);
-    pbInvisiblePrint[0]->setObjectName(indexed("pbInvisiblePrint", 0));
-    pbInvisiblePrint[0]->hide();
-    pbInvisiblePrint[0]->setLeft(6540);
-    pbInvisiblePrint[0]->setTop(660);
-    pbInvisiblePrint[0]->setWidth(2775);
-    pbInvisiblePrint[0]->setHeight(4335);
-
     QWidget* previous = optTarget[0];
     const auto chain = [&previous](QWidget* next) {
         setTabOrder(previous, next);
@@ -361,10 +354,6 @@ void frmTarvik::CreateControlArrays()
         pbTarget[i] = pbTarget[0]->createElement();
         pbTarget[i]->setObjectName(indexed("pbTarget", static_cast<int>(i)));
     }
-    for (std::size_t i = 1; i < pbInvisiblePrint.size(); ++i) {
-        pbInvisiblePrint[i] = pbInvisiblePrint[0]->createElement();
-        pbInvisiblePrint[i]->setObjectName(indexed("pbInvisiblePrint", static_cast<int>(i)));
-    }
 }
 
 void frmTarvik::closeEvent(QCloseEvent* event)
@@ -404,13 +393,13 @@ void frmTarvik::clearAndHideSpots()
 
 void frmTarvik::optTarget_Click(qint16 Index)
 {
-    basTarvik.TargetType = choiceOf(Index);
+    m_page.TargetType = choiceOf(Index);
     redrawSelectedLayout();
 }
 
 void frmTarvik::optColor_Click(qint16 Index)
 {
-    basTarvik.ColorMode = choiceOf(Index);
+    m_page.ColorMode = choiceOf(Index);
     redrawSelectedLayout();
 }
 
@@ -426,12 +415,18 @@ void frmTarvik::optLayout_Click(qint16 Index)
 {
     clearAndHideSpots();
     m_previewPrinter = CurrentPrinter();
-    if (!FitPage(ScaleWidth(), ScaleHeight(),
-                 static_cast<float>(fraTarget->width()) * Screen::TwipsPerPixelX(),
-                 *m_previewPrinter, *pbPage)) {
+    const std::optional<double> pageScale =
+        FitPage(ScaleWidth(), ScaleHeight(),
+                static_cast<float>(fraTarget->width()) * Screen::TwipsPerPixelX(),
+                *m_previewPrinter, *pbPage);
+    if (!pageScale) {
         return;
     }
-    DrawEverything(*pbPage, static_cast<qint16>(Index + 1));
+    m_page.PageScale = *pageScale;
+    m_page.Spots = static_cast<qint16>(Index + 1);
+    RenderBoxes boxes{};
+    std::copy(pbTarget.begin(), pbTarget.end(), boxes.pbTarget.begin());
+    DrawEverything(m_page, *pbPage, boxes);
     for (int j = 0; j <= Index && j < static_cast<int>(pbTarget.size()); ++j) {
         pbTarget[j]->show();
         pbTarget[j]->Refresh();
@@ -447,26 +442,12 @@ void frmTarvik::cmdPrint_Click()
 
 bool frmTarvik::printPage(Printer& printer)
 {
-    // Layouts and faces work in printer twips while the page is drawn for paper.
-    const double keptPageScale = basTarvik.PageScale;
-    basTarvik.PageScale = 1.0;
-    const qint16 spots = static_cast<qint16>(SelectedLayoutIndex() + 1);
-    for (std::size_t i = 0; i < pbTarget.size(); ++i) {
-        pbTarget[i]->Cls();
-        pbTarget[i]->hide();
-        pbInvisiblePrint[i]->Cls();
-    }
-    basTarvik.Printing = -1;
-    DrawEverything(printer, spots);
-    basTarvik.Printing = 0;
+    PageOptions selected = m_page;
+    selected.Spots = static_cast<qint16>(SelectedLayoutIndex() + 1);
+    clearAndHideSpots();
+    DrawPrinterPage(selected, printer);
     const bool printed = printer.EndDoc();
-    // Lets go of the large pictures the print made.
-    for (std::size_t i = 0; i < pbTarget.size(); ++i) {
-        pbTarget[i]->setPicture(pbPage->Picture());
-        pbInvisiblePrint[i]->setPicture(pbPage->Picture());
-    }
-    basTarvik.PageScale = keptPageScale;
-    optLayout_Click(static_cast<qint16>(spots - 1));
+    optLayout_Click(static_cast<qint16>(selected.Spots - 1));
     return printed;
 }
 
@@ -575,24 +556,12 @@ void frmTarvik::mnuPrinterScale_Click()
 void frmTarvik::reportPrint(const Printer& printer, bool printed)
 {
     if (!printed) {
-        // The spooler's own reasons come as sentences of their own, with their full stop.
-        QString reason = printer.ErrorText();
-        if (!reason.endsWith(u'.')) {
-            reason += u'.';
-        }
-        m_showMessage(
-            QMessageBox::Warning, tr("Print"),
-            tr("The page could not be printed on %1: %2").arg(printer.DisplayName(), reason));
+        m_showMessage(QMessageBox::Warning, tr("Print"), PrintFailureText(printer));
     } else if (printer.kind() == Printer::Kind::BuiltInPdf && !printer.WrittenFile().isEmpty()) {
         m_showMessage(QMessageBox::Information, tr("Print"),
                       tr("No printer was found, so the page was saved as a PDF file:\n%1")
                           .arg(QDir::toNativeSeparators(printer.WrittenFile())));
     }
-}
-
-void frmTarvik::DrawEverything(Destination& Destination, qint16 Spot)
-{
-    ::DrawEverything(Destination, Spot, RenderBoxes{pbTarget, pbInvisiblePrint});
 }
 
 Printer frmTarvik::CurrentPrinter() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Settings.h"
+#include "geometry/PageOptions.h"
 #include "platform/Printer.h"
 
 #include <QMainWindow>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-class Destination;
 class PictureBox;
 class QAction;
 class QGroupBox;
@@ -39,7 +39,7 @@ public:
     // The load handler: creates the extra boxes, selects the default options (which
     // draws the first preview) and shows the window.
     void Form_Load();
-    // Creates spot boxes and drawing boxes 1 to 5 from element 0 of each.
+    // Creates spot boxes 1 to 5 from element 0.
     void CreateControlArrays();
 
     void optTarget_Click(qint16 Index);
@@ -58,8 +58,9 @@ public:
     // An empty sink puts back the message box.
     void setMessageSink(MessageSink sink);
 
-    // Lays out Spot spots on the destination and draws one face per spot.
-    void DrawEverything(Destination& Destination, qint16 Spot);
+    // The page the preview shows: the selected face and colours, the spots of the last
+    // layout drawn, and the scale of the fitted page.
+    const PageOptions& pageOptions() const { return m_page; }
 
     // The index of the selected "N - Spot" button (the last one, should several be), or -1.
     qint16 SelectedLayoutIndex() const;
@@ -79,7 +80,6 @@ public:
 
     PictureBox* pbPage = nullptr;
     std::array<PictureBox*, 6> pbTarget{};
-    std::array<PictureBox*, 6> pbInvisiblePrint{};
     QGroupBox* fraTarget = nullptr;
     std::array<QRadioButton*, 3> optTarget{};
     QGroupBox* fraColor = nullptr;
@@ -125,6 +125,7 @@ private:
     void waitUntilOnScreen();
 
     PrinterSource m_printerSource;
+    PageOptions m_page;
     // The printer whose page the preview shows; Print sends the page there.
     std::optional<Printer> m_previewPrinter;
     MessageSink m_showMessage;
