@@ -318,6 +318,32 @@ private Q_SLOTS:
                  qPrintable(session.settings()));
     }
 
+    // A printer whose name cannot be a key of the settings file gets no dialog but a
+    // message naming it.
+    void printerNameTheFileCannotHold()
+    {
+        Session session;
+        const QString name = u"front=desk"_s;
+        QString output;
+        QVERIFY2(session.cups.runTool(u"lpadmin"_s,
+                                      {u"-p"_s, name, u"-E"_s, u"-v"_s, u"cups-pdf:/"_s + name,
+                                       u"-P"_s, u"/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"_s},
+                                      &output) &&
+                     session.cups.runTool(u"lpadmin"_s, {u"-d"_s, name}, &output),
+                 qPrintable(output));
+        QVERIFY(session.start({}));
+        session.keys({u"alt+f"_s, u"c"_s, u"c"_s, u"Return"_s});
+        const std::optional<MessageWindow> message =
+            WaitForMessage(session.xvfb.display(), u"Printer Scale"_s);
+        QVERIFY2(message, "no message appeared");
+        QCOMPARE(message->icon, MessageWindow::Icon::Warning);
+        QVERIFY2(message->text.contains(u'"' + name + u'"'), qPrintable(message->text));
+        AcknowledgeMessage(session.xvfb.display(), *message);
+        QVERIFY(!session.settings().contains(u"[Printer Scale]"_s));
+        QTest::qWait(500);
+        QCOMPARE(session.tarvik.process().state(), QProcess::Running);
+    }
+
     // Save as PDF writes the page at true size on the chosen paper, with no printer's
     // correction; a folder it cannot write in gives a message, and the program goes on.
     void saveAsPdf()
