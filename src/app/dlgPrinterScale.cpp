@@ -27,9 +27,11 @@ QString percentText(const std::optional<double>& factor)
 
 } // namespace
 
-dlgPrinterScale::dlgPrinterScale(const QString& printerName, CalibrationRulers nominal,
-                                 QWidget* parent, MessageSink showMessage)
+dlgPrinterScale::dlgPrinterScale(QString iniFile, const QString& printerName,
+                                 CalibrationRulers nominal, QWidget* parent,
+                                 MessageSink showMessage)
     : QDialog(parent)
+    , m_iniFile(std::move(iniFile))
     , m_printerName(printerName)
     , m_nominal(nominal)
     , m_showMessage(std::move(showMessage))
@@ -51,7 +53,7 @@ dlgPrinterScale::dlgPrinterScale(const QString& printerName, CalibrationRulers n
     intro->setTextFormat(Qt::PlainText);
     intro->setWordWrap(true);
 
-    const std::optional<PrinterScale> stored = ReadPrinterScale(printerName);
+    const std::optional<PrinterScale> stored = ReadPrinterScale(m_iniFile, printerName);
     const PrinterScale scale = stored.value_or(PrinterScale{});
     const auto lengthRow = [this](QLineEdit*& edit, QLabel*& percent, double measured) {
         auto* row = new QHBoxLayout;
@@ -114,7 +116,7 @@ void dlgPrinterScale::accept()
         (horizontal ? txtVertical : txtHorizontal)->setFocus();
         return;
     }
-    if (!WritePrinterScale(m_printerName, {*horizontal, *vertical})) {
+    if (!WritePrinterScale(m_iniFile, m_printerName, {*horizontal, *vertical})) {
         m_showMessage(QMessageBox::Warning, windowTitle(),
                       tr("The scale could not be stored in the settings file."));
         return;
@@ -124,7 +126,7 @@ void dlgPrinterScale::accept()
 
 void dlgPrinterScale::reset()
 {
-    if (!RemovePrinterScale(m_printerName)) {
+    if (!RemovePrinterScale(m_iniFile, m_printerName)) {
         m_showMessage(QMessageBox::Warning, windowTitle(),
                       tr("The scale could not be removed from the settings file."));
         return;

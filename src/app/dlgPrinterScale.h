@@ -23,9 +23,10 @@ public:
     using MessageSink =
         std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)>;
 
-    // Without a sink, messages show in a message box over the dialog.
-    dlgPrinterScale(const QString& printerName, CalibrationRulers nominal, QWidget* parent,
-                    MessageSink showMessage = {});
+    // The correction is kept in the settings file `iniFile`. Without a sink, messages show
+    // in a message box over the dialog.
+    dlgPrinterScale(QString iniFile, const QString& printerName, CalibrationRulers nominal,
+                    QWidget* parent, MessageSink showMessage = {});
 
     QLineEdit* txtHorizontal = nullptr;
     QLineEdit* txtVertical = nullptr;
@@ -39,6 +40,7 @@ private:
     void showPercentages();
     void reset();
 
+    QString m_iniFile;
     QString m_printerName;
     CalibrationRulers m_nominal;
     MessageSink m_showMessage;

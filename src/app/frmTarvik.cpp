@@ -9,6 +9,7 @@
 #include "app/basTarvik.h"
 #include "app/dlgPrinterScale.h"
 #include "app/frmUserManual.h"
+#include "faces/Palette.h"
 #include "geometry/FitPage.h"
 #include "platform/Color.h"
 #include "platform/ControlLook.h"
@@ -44,9 +45,8 @@
 
 namespace {
 
-constexpr Color Gray = 0x00808080;
-constexpr Color Green = 0x0000C000;
-constexpr Color White = 0x00FFFFFF;
+using Palette::Green;
+using Palette::White;
 
 // The inside area of the window as designed, in twips.
 constexpr double ClientWidth = 6210;
@@ -104,7 +104,8 @@ bool touchesAScreen(const QRect& window)
 } // namespace
 
 frmTarvik::frmTarvik(PrinterSource printerSource)
-    : m_printerSource(std::move(printerSource))
+    : m_printerSource(printerSource ? std::move(printerSource)
+                                    : [] { return ChosenPrinter(basTarvik.IniFile); })
     , m_showMessage(messageBoxSink())
 {
     setObjectName(QStringLiteral("frmTarvik"));
@@ -165,7 +166,7 @@ void frmTarvik::buildControls()
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setFixedSize(TwipsToPixelsX(ClientWidth), TwipsToPixelsY(ClientHeight));
-    SetBackColor(m_client, Gray);
+    SetBackColor(m_client, Palette::DarkGray);
     setCentralWidget(m_client);
 
     // Created first, so it lies beneath the frames: a plain green strip behind them.
@@ -288,9 +289,9 @@ void frmTarvik::Form_Load()
     // Without a saved place the window goes where the platform puts a new window. That
     // place is known only once the window is on the screen, so the settings, whose
     // defaults it gives, are read then.
-    const bool placeSaved = HasSavedPosition();
+    const bool placeSaved = HasSavedPosition(basTarvik.IniFile);
     if (placeSaved) {
-        LoadSettings(*this);
+        keepSettings(LoadSettings(basTarvik.IniFile, Place()));
         restoreSavedPosition();
     }
     // Every redraw clears and hides all six spot boxes, so they must exist first.
@@ -304,9 +305,16 @@ void frmTarvik::Form_Load()
     // A window closed meanwhile has saved its place and ended the program.
     if (!placeSaved && isVisible()) {
         // Writes the file, when there is none, with the place the new window got.
-        LoadSettings(*this);
+        keepSettings(LoadSettings(basTarvik.IniFile, Place()));
     }
     UnloadSplash();
+}
+
+void frmTarvik::keepSettings(const SettingsValues& values)
+{
+    basTarvik.ShowSplash = values.ShowSplash;
+    basTarvik.SavedTop = values.SavedTop;
+    basTarvik.SavedLeft = values.SavedLeft;
 }
 
 void frmTarvik::restoreSavedPosition()
@@ -358,7 +366,7 @@ void frmTarvik::CreateControlArrays()
 
 void frmTarvik::closeEvent(QCloseEvent* event)
 {
-    SaveSettings(*this);
+    SaveSettings(basTarvik.IniFile, basTarvik.ShowSplash, Place());
     event->accept();
     // The program's other windows, such as the user manual, close with it.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -416,9 +424,8 @@ void frmTarvik::optLayout_Click(qint16 Index)
     clearAndHideSpots();
     m_previewPrinter = CurrentPrinter();
     const std::optional<double> pageScale =
-        FitPage(ScaleWidth(), ScaleHeight(),
-                static_cast<float>(fraTarget->width()) * Screen::TwipsPerPixelX(),
-                *m_previewPrinter, *pbPage);
+        FitPage(ScaleWidth(), ScaleHeight(), PixelsToTwipsX(fraTarget->width()), *m_previewPrinter,
+                *pbPage);
     if (!pageScale) {
         return;
     }
@@ -455,7 +462,7 @@ Printer frmTarvik::scaledPrinter() const
 {
     Printer printer = m_previewPrinter ? *m_previewPrinter : CurrentPrinter();
     if (printer.kind() == Printer::Kind::System) {
-        if (const std::optional<PrinterScale> scale = ReadPrinterScale(printer.DeviceName())) {
+        if (const std::optional<PrinterScale> scale = ReadPrinterScale(basTarvik.IniFile, printer.DeviceName())) {
             printer.setScale(scale->Horizontal, scale->Vertical);
         }
     }
@@ -492,7 +499,7 @@ void frmTarvik::mnuPrintSetup_Click()
         return;
     }
     const QPageLayout layout = printer.pageLayout();
-    WritePrinterChoice({printer.printerName(), layout.pageSize(), layout.orientation(),
+    WritePrinterChoice(basTarvik.IniFile, {printer.printerName(), layout.pageSize(), layout.orientation(),
                         std::clamp(printer.copyCount(), MinCopies, MaxCopies)});
     redrawSelectedLayout();
 }
@@ -548,7 +555,7 @@ void frmTarvik::mnuPrinterScale_Click()
                           .arg(printer.DeviceName()));
         return;
     }
-    dlgPrinterScale dialog(printer.DeviceName(),
+    dlgPrinterScale dialog(basTarvik.IniFile, printer.DeviceName(),
                            CalibrationRulerLengths(QSizeF(printer.Width(), printer.Height())), this);
     dialog.exec();
 }
@@ -571,22 +578,27 @@ Printer frmTarvik::CurrentPrinter() const
 
 float frmTarvik::ScaleWidth() const
 {
-    return static_cast<float>(m_client->width()) * Screen::TwipsPerPixelX();
+    return PixelsToTwipsX(m_client->width());
 }
 
 float frmTarvik::ScaleHeight() const
 {
-    return static_cast<float>(m_client->height()) * Screen::TwipsPerPixelY();
+    return PixelsToTwipsY(m_client->height());
 }
 
 float frmTarvik::Top() const
 {
-    return static_cast<float>(frameGeometry().y()) * Screen::TwipsPerPixelY();
+    return PixelsToTwipsY(frameGeometry().y());
 }
 
 float frmTarvik::Left() const
 {
-    return static_cast<float>(frameGeometry().x()) * Screen::TwipsPerPixelX();
+    return PixelsToTwipsX(frameGeometry().x());
+}
+
+WindowPlace frmTarvik::Place() const
+{
+    return {Top(), Left()};
 }
 
 void frmTarvik::setTop(float top)

@@ -17,6 +17,8 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+struct SettingsValues;
+struct WindowPlace;
 
 // The main window: the green option panel on the left (face, print colour, spots per
 // page, Print) and the preview page on the right, redrawn on every option change. Its
@@ -33,7 +35,8 @@ public:
     using MessageSink =
         std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)>;
 
-    explicit frmTarvik(PrinterSource printerSource = &ChosenPrinter);
+    // Without a source, the printer chosen in the settings file, or the default printer.
+    explicit frmTarvik(PrinterSource printerSource = {});
     ~frmTarvik() override;
 
     // The load handler: creates the extra boxes, selects the default options (which
@@ -77,6 +80,8 @@ public:
     float Left() const;
     void setTop(float top);
     void setLeft(float left);
+    // Top and Left together, as the settings keep them.
+    WindowPlace Place() const;
 
     PictureBox* pbPage = nullptr;
     std::array<PictureBox*, 6> pbTarget{};
@@ -119,6 +124,8 @@ private:
     void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text);
     MessageSink messageBoxSink();
 
+    // Keeps what the settings file holds in basTarvik.
+    static void keepSettings(const SettingsValues& values);
     // Puts the window at its saved place, unless that place is off the screens.
     void restoreSavedPosition();
     // Lets the window system put the window on the screen.

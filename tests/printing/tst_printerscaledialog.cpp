@@ -50,7 +50,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, horizontal);
         QFETCH(QString, stored);
-        dlgPrinterScale dialog(PrinterName, Letter, nullptr, sink());
+        dlgPrinterScale dialog(basTarvik.IniFile, PrinterName, Letter, nullptr, sink());
         dialog.txtHorizontal->setText(horizontal);
         dialog.txtVertical->setText(u"204"_s);
         dialog.accept();
@@ -70,14 +70,14 @@ private Q_SLOTS:
     void prefilledFromTheNominalOrTheStoredLengths()
     {
         {
-            dlgPrinterScale dialog(PrinterName, Letter, nullptr, sink());
+            dlgPrinterScale dialog(basTarvik.IniFile, PrinterName, Letter, nullptr, sink());
             QCOMPARE(dialog.txtHorizontal->text(), u"150.0"_s);
             QCOMPARE(dialog.txtVertical->text(), u"200.0"_s);
             QCOMPARE(dialog.lblHorizontalPercent->text(), u"100.00 %"_s);
             QVERIFY(!dialog.cmdReset->isEnabled());
         }
-        QVERIFY(WritePrinterScale(PrinterName, {1.0101, 0.9804}));
-        dlgPrinterScale dialog(PrinterName, Letter, nullptr, sink());
+        QVERIFY(WritePrinterScale(basTarvik.IniFile, PrinterName, {1.0101, 0.9804}));
+        dlgPrinterScale dialog(basTarvik.IniFile, PrinterName, Letter, nullptr, sink());
         QCOMPARE(dialog.txtHorizontal->text(), u"148.5"_s);
         QCOMPARE(dialog.txtVertical->text(), u"204.0"_s);
         QCOMPARE(dialog.lblHorizontalPercent->text(), u"101.01 %"_s);
@@ -89,7 +89,7 @@ private Q_SLOTS:
     void resetRemovesTheKey()
     {
         WriteBytes(basTarvik.IniFile, "[Printer Scale]\r\noffice=1.0200 0.9800\r\nother=1 1\r\n");
-        dlgPrinterScale dialog(PrinterName, Letter, nullptr, sink());
+        dlgPrinterScale dialog(basTarvik.IniFile, PrinterName, Letter, nullptr, sink());
         QVERIFY(dialog.cmdReset->isEnabled());
         QTest::mouseClick(dialog.cmdReset, Qt::LeftButton);
         QCOMPARE(ReadBytes(basTarvik.IniFile), QByteArray("[Printer Scale]\r\nother=1 1\r\n"));

@@ -58,7 +58,7 @@ private Q_SLOTS:
         if (!section.isEmpty()) {
             WriteBytes(basTarvik.IniFile, "[Printer]\r\n" + section);
         }
-        const PrinterChoice choice = ReadPrinterChoice();
+        const PrinterChoice choice = ReadPrinterChoice(basTarvik.IniFile);
         QCOMPARE(choice.Name, name);
         QCOMPARE(choice.Paper ? choice.Paper->key() : QString(), paper);
         QCOMPARE(choice.Orientation, orientation);
@@ -69,7 +69,7 @@ private Q_SLOTS:
     {
         WriteBytes(basTarvik.IniFile, "[Startup]\r\nShowSplashScreen=0\r\n");
         WritePrinterChoice(
-            {u"office"_s, QPageSize(QPageSize::Legal), QPageLayout::Landscape, 3});
+            basTarvik.IniFile, {u"office"_s, QPageSize(QPageSize::Legal), QPageLayout::Landscape, 3});
         QCOMPARE(ReadBytes(basTarvik.IniFile),
                  QByteArray("[Startup]\r\nShowSplashScreen=0\r\n\r\n[Printer]\r\nName=office\r\n"
                             "Paper=Legal\r\nOrientation=Landscape\r\nCopies=3\r\n"));
@@ -78,23 +78,23 @@ private Q_SLOTS:
     void scaleIsKeptPerPrinter()
     {
         WriteBytes(basTarvik.IniFile, "[Printer Scale]\r\nother=0.9500 1.0500\r\n");
-        QVERIFY(WritePrinterScale(u"office"_s, {1.02, 0.98}));
+        QVERIFY(WritePrinterScale(basTarvik.IniFile, u"office"_s, {1.02, 0.98}));
         QCOMPARE(ReadBytes(basTarvik.IniFile),
                  QByteArray("[Printer Scale]\r\nother=0.9500 1.0500\r\noffice=1.0200 0.9800\r\n"));
-        QCOMPARE(ReadPrinterScale(u"OFFICE"_s)->text(), u"1.0200 0.9800"_s);
-        QVERIFY(!ReadPrinterScale(u"third"_s));
+        QCOMPARE(ReadPrinterScale(basTarvik.IniFile, u"OFFICE"_s)->text(), u"1.0200 0.9800"_s);
+        QVERIFY(!ReadPrinterScale(basTarvik.IniFile, u"third"_s));
 
-        QVERIFY(RemovePrinterScale(u"office"_s));
+        QVERIFY(RemovePrinterScale(basTarvik.IniFile, u"office"_s));
         QCOMPARE(ReadBytes(basTarvik.IniFile),
                  QByteArray("[Printer Scale]\r\nother=0.9500 1.0500\r\n"));
-        QVERIFY(RemovePrinterScale(u"office"_s));
-        QVERIFY(!ReadPrinterScale(u"office"_s));
+        QVERIFY(RemovePrinterScale(basTarvik.IniFile, u"office"_s));
+        QVERIFY(!ReadPrinterScale(basTarvik.IniFile, u"office"_s));
     }
 
     void unusableScaleIsNone()
     {
         WriteBytes(basTarvik.IniFile, "[Printer Scale]\r\noffice=1.5 1\r\n");
-        QVERIFY(!ReadPrinterScale(u"office"_s));
+        QVERIFY(!ReadPrinterScale(basTarvik.IniFile, u"office"_s));
     }
 
     void namesTheFileCannotHold_data()
@@ -111,7 +111,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QVERIFY(!PrinterScaleStorable(name));
-        QVERIFY(!WritePrinterScale(name, {1.0, 1.0}));
+        QVERIFY(!WritePrinterScale(basTarvik.IniFile, name, {1.0, 1.0}));
         QVERIFY(!QFile::exists(basTarvik.IniFile));
     }
 

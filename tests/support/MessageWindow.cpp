@@ -68,35 +68,21 @@ std::optional<MessageWindow> WaitForMessage(const QString& display, const QStrin
                                             int timeoutMs, quint32 besides)
 {
     const QString exactly = u'^' + QRegularExpression::escape(title) + u'$';
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        const QByteArray ids =
-            runOnDisplay(display, QStringLiteral("xdotool"),
-                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--name"), exactly});
-        quint32 window = 0;
-        for (const QByteArray& id : ids.trimmed().split('\n')) {
-            if (id.toUInt() != besides) {
-                window = id.toUInt();
-                break;
-            }
-        }
-        if (window != 0) {
-            // The window manager maps the box first and draws it a moment later.
-            QThread::msleep(300);
-            const std::optional<QRect> box = InsideArea(display, window);
-            if (!box) {
-                return std::nullopt;
-            }
-            MessageWindow message;
-            message.window = window;
-            message.icon = iconOf(grabScreen(display), *box);
-            message.text = copyText(display, window, *box);
-            return message;
-        }
-        QThread::msleep(200);
+    const quint32 window = WaitForWindow(display, exactly, timeoutMs, besides);
+    if (window == 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    // The window manager maps the box first and draws it a moment later.
+    QThread::msleep(300);
+    const std::optional<QRect> box = InsideArea(display, window);
+    if (!box) {
+        return std::nullopt;
+    }
+    MessageWindow message;
+    message.window = window;
+    message.icon = iconOf(grabScreen(display), *box);
+    message.text = copyText(display, window, *box);
+    return message;
 }
 
 void AcknowledgeMessage(const QString& display, const MessageWindow& message)
