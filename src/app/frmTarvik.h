@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/PageOptions.h"
 #include "platform/Printer.h"
 
 #include <QMainWindow>
@@ -8,7 +9,6 @@
 #include <functional>
 #include <optional>
 
-class Destination;
 class PictureBox;
 class QAction;
 class QGroupBox;
@@ -50,8 +50,9 @@ public:
     // An empty sink puts back the message box.
     void setMessageSink(MessageSink sink);
 
-    // Lays out Spot spots on the destination and draws one face per spot.
-    void DrawEverything(Destination& Destination, qint16 Spot);
+    // The page the preview shows: the selected face and colours, the spots of the last
+    // layout drawn, and the scale of the fitted page.
+    const PageOptions& pageOptions() const { return m_page; }
 
     // The index of the selected "N - Spot" button (the last one, should several be), or -1.
     qint16 SelectedLayoutIndex() const;
@@ -93,6 +94,7 @@ private:
     void wireEvents();
     void clearAndHideSpots();
     void redrawSelectedLayout();
+    void DrawEverything(const PageOptions& options, Destination& destination);
 
     void reportPrint(const Printer& printer, bool printed);
     void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text);
@@ -104,6 +106,7 @@ private:
     void waitUntilOnScreen();
 
     PrinterSource m_printerSource;
+    PageOptions m_page;
     // The printer whose page the preview shows; Print sends the page there.
     std::optional<Printer> m_previewPrinter;
     MessageSink m_showMessage;

@@ -105,7 +105,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         QTest::mouseClick(m_window->optLayout[1], Qt::LeftButton);
-        const double pageScale = basTarvik.PageScale;
+        const double pageScale = m_window->pageOptions().PageScale;
 
         if (how == QStringLiteral("stop")) {
             m_cups->stop();
@@ -123,10 +123,11 @@ private Q_SLOTS:
         QVERIFY2(m_messages[0].contains(m_cups->queueName()), qPrintable(m_messages[0]));
         // With the spooler gone the preview is fitted afresh to the built-in PDF printer.
         if (how != QStringLiteral("stop")) {
-            QCOMPARE(basTarvik.PageScale, pageScale);
+            QCOMPARE(m_window->pageOptions().PageScale, pageScale);
         }
-        QVERIFY(basTarvik.PageScale > 0.3 && basTarvik.PageScale < 0.35);
-        QCOMPARE(basTarvik.Printing, qint16(0));
+        QVERIFY(m_window->pageOptions().PageScale > 0.3 &&
+                m_window->pageOptions().PageScale < 0.35);
+        QVERIFY(!m_window->pageOptions().Printing);
         QVERIFY(m_window->pbTarget[0]->Visible());
         QVERIFY(m_window->pbTarget[1]->Visible());
         QVERIFY(!m_window->pbTarget[2]->Visible());
