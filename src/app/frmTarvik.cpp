@@ -2,6 +2,7 @@
 
 #include "app/AboutCommand.h"
 #include "app/Forms.h"
+#include "app/PrintFailure.h"
 #include "app/Program.h"
 #include "app/Settings.h"
 #include "app/WindowIcon.h"
@@ -14,6 +15,7 @@
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 #include "render/DrawEverything.h"
+#include "render/DrawPrinterPage.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -182,15 +184,6 @@ void frmTarvik::buildControls()
                                   180, 300 + 300 * i, 1215, 315);
     }
 
-    // Outside the inside area and never shown: the drawing box for printing.
-    pbInvisiblePrint[0] = new PictureBox(White, m_client);
-    pbInvisiblePrint[0]->setObjectName(indexed("pbInvisiblePrint", 0));
-    pbInvisiblePrint[0]->hide();
-    pbInvisiblePrint[0]->setLeft(6540);
-    pbInvisiblePrint[0]->setTop(660);
-    pbInvisiblePrint[0]->setWidth(2775);
-    pbInvisiblePrint[0]->setHeight(4335);
-
     QWidget* previous = optTarget[0];
     const auto chain = [&previous](QWidget* next) {
         setTabOrder(previous, next);
@@ -324,10 +317,6 @@ void frmTarvik::CreateControlArrays()
         pbTarget[i] = pbTarget[0]->createElement();
         pbTarget[i]->setObjectName(indexed("pbTarget", static_cast<int>(i)));
     }
-    for (std::size_t i = 1; i < pbInvisiblePrint.size(); ++i) {
-        pbInvisiblePrint[i] = pbInvisiblePrint[0]->createElement();
-        pbInvisiblePrint[i]->setObjectName(indexed("pbInvisiblePrint", static_cast<int>(i)));
-    }
 }
 
 void frmTarvik::closeEvent(QCloseEvent* event)
@@ -398,7 +387,9 @@ void frmTarvik::optLayout_Click(qint16 Index)
     }
     m_page.PageScale = *pageScale;
     m_page.Spots = static_cast<qint16>(Index + 1);
-    DrawEverything(m_page, *pbPage);
+    RenderBoxes boxes{};
+    std::copy(pbTarget.begin(), pbTarget.end(), boxes.pbTarget.begin());
+    DrawEverything(m_page, *pbPage, boxes);
     for (int j = 0; j <= Index && j < static_cast<int>(pbTarget.size()); ++j) {
         pbTarget[j]->show();
         pbTarget[j]->Refresh();
@@ -407,49 +398,25 @@ void frmTarvik::optLayout_Click(qint16 Index)
 
 void frmTarvik::cmdPrint_Click()
 {
-    // Layouts and faces work in printer twips while the page is drawn for paper.
-    PageOptions paper = m_page;
-    paper.PageScale = 1.0;
-    paper.Printing = true;
-    paper.Spots = static_cast<qint16>(SelectedLayoutIndex() + 1);
-    for (std::size_t i = 0; i < pbTarget.size(); ++i) {
-        pbTarget[i]->Cls();
-        pbTarget[i]->hide();
-        pbInvisiblePrint[i]->Cls();
-    }
+    PageOptions selected = m_page;
+    selected.Spots = static_cast<qint16>(SelectedLayoutIndex() + 1);
+    clearAndHideSpots();
     Printer printer = m_previewPrinter ? *m_previewPrinter : CurrentPrinter();
-    DrawEverything(paper, printer);
+    DrawPrinterPage(selected, printer);
     const bool printed = printer.EndDoc();
-    // Lets go of the large pictures the print made.
-    for (std::size_t i = 0; i < pbTarget.size(); ++i) {
-        pbTarget[i]->setPicture(pbPage->Picture());
-        pbInvisiblePrint[i]->setPicture(pbPage->Picture());
-    }
-    optLayout_Click(static_cast<qint16>(paper.Spots - 1));
+    optLayout_Click(static_cast<qint16>(selected.Spots - 1));
     reportPrint(printer, printed);
 }
 
 void frmTarvik::reportPrint(const Printer& printer, bool printed)
 {
     if (!printed) {
-        // The spooler's own reasons come as sentences of their own, with their full stop.
-        QString reason = printer.ErrorText();
-        if (!reason.endsWith(u'.')) {
-            reason += u'.';
-        }
-        m_showMessage(
-            QMessageBox::Warning, tr("Print"),
-            tr("The page could not be printed on %1: %2").arg(printer.DisplayName(), reason));
+        m_showMessage(QMessageBox::Warning, tr("Print"), PrintFailureText(printer));
     } else if (printer.kind() == Printer::Kind::BuiltInPdf && !printer.WrittenFile().isEmpty()) {
         m_showMessage(QMessageBox::Information, tr("Print"),
                       tr("No printer was found, so the page was saved as a PDF file:\n%1")
                           .arg(QDir::toNativeSeparators(printer.WrittenFile())));
     }
-}
-
-void frmTarvik::DrawEverything(const PageOptions& options, Destination& destination)
-{
-    ::DrawEverything(options, destination, RenderBoxes{pbTarget, pbInvisiblePrint});
 }
 
 Printer frmTarvik::CurrentPrinter() const
