@@ -1,7 +1,6 @@
 #include "platform/SpotBox.h"
 
 #include "platform/Screen.h"
-#include "platform/Twips.h"
 
 #include <QPainter>
 
@@ -11,11 +10,6 @@ SpotBox::SpotBox(Color backColor)
     : m_backColor(backColor)
 {}
 
-QSize SpotBox::pixelSize() const
-{
-    return {std::max(0, TwipsToPixelsX(m_width)), std::max(0, TwipsToPixelsY(m_height))};
-}
-
 void SpotBox::setPixelRatio(qreal ratio)
 {
     m_pixelRatio = ratio > 0.0 ? ratio : 1.0;
@@ -23,7 +17,7 @@ void SpotBox::setPixelRatio(qreal ratio)
 
 void SpotBox::fitImage()
 {
-    const QSize size = (QSizeF(pixelSize()) * m_pixelRatio).toSize();
+    const QSize size = (QSizeF(m_geometry.pixelSize()) * m_pixelRatio).toSize();
     if (m_image.size() == size && m_image.devicePixelRatio() == m_pixelRatio) {
         return;
     }
