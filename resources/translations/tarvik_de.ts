@@ -290,7 +290,7 @@ gestartet, öffnet Tarvik sein Fenster.
     </message>
     <message>
         <source>&amp;User Manual</source>
-        <translation>&amp;Benutzerhandbuch</translation>
+        <translation>Benutzer&amp;handbuch</translation>
     </message>
     <message>
         <source>Target</source>
