@@ -367,7 +367,7 @@ gestartet, öffnet Tarvik sein Fenster.
         <translation>&amp;Kalibrierseite drucken</translation>
     </message>
     <message>
-        <source>Printer S&amp;cale...</source>
+        <source>Printer Sc&amp;ale...</source>
         <translation>Drucker&amp;skalierung...</translation>
     </message>
     <message>

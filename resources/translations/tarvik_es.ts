@@ -369,7 +369,7 @@ Tarvik abre su ventana.
         <translation>Imprimir página de ca&amp;libración</translation>
     </message>
     <message>
-        <source>Printer S&amp;cale...</source>
+        <source>Printer Sc&amp;ale...</source>
         <translation>&amp;Escala de la impresora...</translation>
     </message>
     <message>

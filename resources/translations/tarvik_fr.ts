@@ -367,7 +367,7 @@ argument, Tarvik ouvre sa fenêtre.
         <translation>Imprimer la page d’é&amp;talonnage</translation>
     </message>
     <message>
-        <source>Printer S&amp;cale...</source>
+        <source>Printer Sc&amp;ale...</source>
         <translation>Éc&amp;helle de l’imprimante...</translation>
     </message>
     <message>

@@ -149,7 +149,7 @@ void frmTarvik::buildMenus()
         item(mnuFile, "mnuSaveAsPdf", tr("Save as P&DF..."), QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFile->addSeparator();
     mnuCalibrationPage = item(mnuFile, "mnuCalibrationPage", tr("Print &Calibration Page"));
-    mnuPrinterScale = item(mnuFile, "mnuPrinterScale", tr("Printer S&cale..."));
+    mnuPrinterScale = item(mnuFile, "mnuPrinterScale", tr("Printer Sc&ale..."));
     mnuFile->addSeparator();
     mnuExit = item(mnuFile, "mnuExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 

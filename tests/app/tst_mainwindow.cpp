@@ -210,7 +210,7 @@ private Q_SLOTS:
                  QStringList({QStringLiteral("&Print|Ctrl+P"), QStringLiteral("Print &Setup...|"),
                               QStringLiteral("Save as P&DF...|Ctrl+S"), QStringLiteral("|"),
                               QStringLiteral("Print &Calibration Page|"),
-                              QStringLiteral("Printer S&cale...|"), QStringLiteral("|"),
+                              QStringLiteral("Printer Sc&ale...|"), QStringLiteral("|"),
                               QStringLiteral("E&xit|Ctrl+Q")}));
         QCOMPARE(itemsOf(m_window->mnuHelp),
                  QStringList({QStringLiteral("&About|"), QStringLiteral("&User Manual|F1")}));
@@ -283,7 +283,9 @@ private Q_SLOTS:
             windowCaptions.append(menu->text());
             QStringList items;
             for (const QAction* item : menu->menu()->actions()) {
-                items.append(item->text());
+                if (!item->isSeparator()) {
+                    items.append(item->text());
+                }
             }
             menus.append(items);
         }

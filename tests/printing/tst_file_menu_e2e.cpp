@@ -193,7 +193,7 @@ private Q_SLOTS:
         }
 
         // The calibration page is stretched too: a second measurement shows the result.
-        session.keys({u"alt+f"_s, u"c"_s, u"Return"_s});
+        session.keys({u"alt+f"_s, u"c"_s});
         const QStringList both = session.cups.waitForFinishedJobs(2);
         QCOMPARE(both.size(), 2);
         const std::optional<PrintedRulers> rulers =
@@ -293,8 +293,7 @@ private Q_SLOTS:
     {
         Session session;
         QVERIFY(session.start({}));
-        // "Print &Calibration Page" comes first with the same access key.
-        session.keys({u"alt+f"_s, u"c"_s, u"c"_s, u"Return"_s});
+        session.keys({u"alt+f"_s, u"a"_s});
         QVERIFY2(session.windowShows(u"Printer Scale"_s), "Printer Scale did not open");
         const quint32 dialog = session.tarvik.waitForWindow(u"^Printer Scale$"_s).toUInt();
         runOnDisplay(session.xvfb.display(), u"xdotool"_s, {u"key"_s, u"ctrl+a"_s});
@@ -332,7 +331,7 @@ private Q_SLOTS:
                      session.cups.runTool(u"lpadmin"_s, {u"-d"_s, name}, &output),
                  qPrintable(output));
         QVERIFY(session.start({}));
-        session.keys({u"alt+f"_s, u"c"_s, u"c"_s, u"Return"_s});
+        session.keys({u"alt+f"_s, u"a"_s});
         const std::optional<MessageWindow> message =
             WaitForMessage(session.xvfb.display(), u"Printer Scale"_s);
         QVERIFY2(message, "no message appeared");
