@@ -2,7 +2,7 @@
 
 #include "app/basTarvik.h"
 #include "app/frmTarvik.h"
-#include "platform/CupsQueue.h"
+#include "platform/PrinterLookup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -80,7 +80,7 @@ std::optional<int> indexOf(const QString& value, std::initializer_list<const cha
 int printPage(const PageRequest& request)
 {
     const Printer printer = Printer::PdfFile(request.fileName, request.paper, request.orientation);
-    frmTarvik window([printer] { return printer; });
+    frmTarvik window(printer);
     QString failure;
     window.setMessageSink(
         [&failure](QMessageBox::Icon, const QString&, const QString& text) { failure = text; });
@@ -103,9 +103,8 @@ int printPage(const PageRequest& request)
 // told.
 QPageSize defaultPaper()
 {
-    constexpr int PatienceMs = 2000;
-    if (SpoolerResponds(PatienceMs)) {
-        return Printer::SystemDefault().pageSize();
+    if (const std::optional<Printer> printer = LookUpDefaultPrinter()) {
+        return printer->pageSize();
     }
     const QPageSize paper = LocalePaper();
     printLine(stderr, QCoreApplication::translate("CommandLine",

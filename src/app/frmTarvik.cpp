@@ -12,6 +12,7 @@
 #include "platform/ControlLook.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
+#include "platform/SpoolHandOver.h"
 #include "platform/Twips.h"
 #include "render/DrawEverything.h"
 
@@ -44,6 +45,10 @@ constexpr double ClientHeight = 5610;
 
 // How long the load waits for the window system to put the window on the screen.
 constexpr int OnScreenTimeoutMs = 5000;
+
+// How often the printer is looked up again while the window shows, in case the user
+// changed it meanwhile.
+constexpr int LookupIntervalMs = 5000;
 
 void place(QWidget* widget, double left, double top, double width, double height)
 {
@@ -94,9 +99,18 @@ bool touchesAScreen(const QRect& window)
 } // namespace
 
 frmTarvik::frmTarvik(PrinterSource printerSource)
-    : m_printerSource(std::move(printerSource))
+    : frmTarvik(new PrinterLookup(std::move(printerSource)))
+{}
+
+frmTarvik::frmTarvik(const Printer& printer)
+    : frmTarvik(new PrinterLookup(printer))
+{}
+
+frmTarvik::frmTarvik(PrinterLookup* printerLookup)
+    : m_printerLookup(printerLookup)
     , m_showMessage(messageBoxSink())
 {
+    m_printerLookup->setParent(this);
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowTitle(QStringLiteral(" Tarvik - Print Preview"));
     setWindowIcon(TargetIcon());
@@ -228,6 +242,17 @@ void frmTarvik::wireEvents()
         });
     }
     connect(cmdPrint, &QPushButton::clicked, this, &frmTarvik::cmdPrint_Click);
+    // Once the spot boxes exist, a new page shape shows at once.
+    connect(m_printerLookup, &PrinterLookup::pageChanged, this, [this] {
+        if (pbTarget.back() != nullptr) {
+            redrawSelectedLayout();
+        }
+    });
+    connect(&m_lookupTimer, &QTimer::timeout, this, [this] {
+        if (isVisible() && !isMinimized()) {
+            m_printerLookup->refresh();
+        }
+    });
     for (qint16 i = 0; i < 6; ++i) {
         connect(optLayout[i], &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked) {
@@ -263,6 +288,8 @@ void frmTarvik::Form_Load()
     // Without a saved place the window goes where the platform puts a new window. That
     // place is known only once the window is on the screen, so the settings, whose
     // defaults it gives, are read then.
+    m_printerLookup->refresh();
+    m_lookupTimer.start(LookupIntervalMs);
     const bool placeSaved = HasSavedPosition();
     if (placeSaved) {
         LoadSettings(*this);
@@ -335,8 +362,27 @@ void frmTarvik::CreateControlArrays()
     }
 }
 
+void frmTarvik::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_printerLookup->refresh();
+    }
+    QMainWindow::changeEvent(event);
+}
+
 void frmTarvik::closeEvent(QCloseEvent* event)
 {
+    // A close while an earlier one waits for the spooler.
+    if (m_waitingToClose) {
+        event->ignore();
+        return;
+    }
+    // The page goes out, or the user learns it did not, before the program ends.
+    if (m_handOver != nullptr) {
+        m_waitingToClose = true;
+        waitForHandOver();
+        m_waitingToClose = false;
+    }
     SaveSettings(*this);
     event->accept();
     // The program's other windows, such as the user manual, close with it.
@@ -393,10 +439,9 @@ void frmTarvik::redrawSelectedLayout()
 void frmTarvik::optLayout_Click(qint16 Index)
 {
     clearAndHideSpots();
-    m_previewPrinter = CurrentPrinter();
     if (!FitPage(ScaleWidth(), ScaleHeight(),
                  static_cast<float>(fraTarget->width()) * Screen::TwipsPerPixelX(),
-                 *m_previewPrinter, *pbPage)) {
+                 CurrentPrinter(), *pbPage)) {
         return;
     }
     DrawEverything(*pbPage, static_cast<qint16>(Index + 1));
@@ -408,6 +453,9 @@ void frmTarvik::optLayout_Click(qint16 Index)
 
 void frmTarvik::cmdPrint_Click()
 {
+    if (m_handOver != nullptr) {
+        return;
+    }
     // Layouts and faces work in printer twips while the page is drawn for paper.
     const double keptPageScale = basTarvik.PageScale;
     basTarvik.PageScale = 1.0;
@@ -417,11 +465,12 @@ void frmTarvik::cmdPrint_Click()
         pbTarget[i]->hide();
         pbInvisiblePrint[i]->Cls();
     }
-    Printer printer = m_previewPrinter ? *m_previewPrinter : CurrentPrinter();
+    Printer printer = CurrentPrinter();
     basTarvik.Printing = -1;
     DrawEverything(printer, spots);
     basTarvik.Printing = 0;
-    const bool printed = printer.EndDoc();
+    std::optional<SpoolJob> spoolJob;
+    const bool printed = printer.EndPage(spoolJob);
     // Lets go of the large pictures the print made.
     for (std::size_t i = 0; i < pbTarget.size(); ++i) {
         pbTarget[i]->setPicture(pbPage->Picture());
@@ -429,20 +478,45 @@ void frmTarvik::cmdPrint_Click()
     }
     basTarvik.PageScale = keptPageScale;
     optLayout_Click(static_cast<qint16>(spots - 1));
-    reportPrint(printer, printed);
+    if (spoolJob) {
+        handOver(std::move(*spoolJob), printer.DisplayName());
+    } else {
+        reportPrint(printer, printed);
+    }
+}
+
+void frmTarvik::handOver(SpoolJob spoolJob, const QString& printerName)
+{
+    m_handOver = new SpoolHandOver(std::move(spoolJob), QDeadlineTimer(SpoolerPatienceMs), this);
+    m_handOverPrinter = printerName;
+    cmdPrint->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    connect(m_handOver, &SpoolHandOver::finished, this, &frmTarvik::endHandOver);
+}
+
+void frmTarvik::endHandOver()
+{
+    SpoolHandOver* const ended = std::exchange(m_handOver, nullptr);
+    // It is still telling its watchers.
+    ended->deleteLater();
+    unsetCursor();
+    cmdPrint->setEnabled(true);
+    if (!ended->error().isEmpty()) {
+        reportFailedPrint(m_handOverPrinter, ended->error());
+    }
+}
+
+void frmTarvik::waitForHandOver()
+{
+    QEventLoop wait;
+    connect(m_handOver, &SpoolHandOver::finished, &wait, &QEventLoop::quit);
+    wait.exec();
 }
 
 void frmTarvik::reportPrint(const Printer& printer, bool printed)
 {
     if (!printed) {
-        // The spooler's own reasons come as sentences of their own, with their full stop.
-        QString reason = printer.ErrorText();
-        if (!reason.endsWith(u'.')) {
-            reason += u'.';
-        }
-        m_showMessage(
-            QMessageBox::Warning, tr("Print"),
-            tr("The page could not be printed on %1: %2").arg(printer.DisplayName(), reason));
+        reportFailedPrint(printer.DisplayName(), printer.ErrorText());
     } else if (printer.kind() == Printer::Kind::BuiltInPdf && !printer.WrittenFile().isEmpty()) {
         m_showMessage(QMessageBox::Information, tr("Print"),
                       tr("No printer was found, so the page was saved as a PDF file:\n%1")
@@ -450,14 +524,24 @@ void frmTarvik::reportPrint(const Printer& printer, bool printed)
     }
 }
 
+void frmTarvik::reportFailedPrint(const QString& printerName, QString reason)
+{
+    // The spooler's own reasons come as sentences of their own, with their full stop.
+    if (!reason.endsWith(u'.')) {
+        reason += u'.';
+    }
+    m_showMessage(QMessageBox::Warning, tr("Print"),
+                  tr("The page could not be printed on %1: %2").arg(printerName, reason));
+}
+
 void frmTarvik::DrawEverything(Destination& Destination, qint16 Spot)
 {
     ::DrawEverything(Destination, Spot, RenderBoxes{pbTarget, pbInvisiblePrint});
 }
 
-Printer frmTarvik::CurrentPrinter() const
+const Printer& frmTarvik::CurrentPrinter() const
 {
-    return m_printerSource();
+    return m_printerLookup->printer();
 }
 
 float frmTarvik::ScaleWidth() const

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/Printer.h"
+#include "platform/PrinterLookup.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTimer>
 #include <array>
 #include <functional>
-#include <optional>
 
 class Destination;
 class PictureBox;
@@ -16,23 +17,28 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class SpoolHandOver;
 
 // The main window: the green option panel on the left (face, print colour, spots per
 // page, Print) and the preview page on the right, redrawn on every option change. Its
 // controls are public, as the page fitting, the layouts and the other windows reach them
-// through the one main window.
+// through the one main window. It never waits on the print system: the printer is looked
+// up, and a page handed to the spooler, on the print system's thread.
 class frmTarvik final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Where the window asks, before every redraw and print, which printer the page goes to.
-    using PrinterSource = std::function<Printer()>;
+    // Where the window asks which printer the page goes to: at the load, when the window
+    // is activated and every few seconds while it shows.
+    using PrinterSource = PrinterLookup::Source;
     // How the window tells the user something: an icon, a title and a text. Unless told
     // otherwise, it shows a message box over the window and waits for the user.
     using MessageSink =
         std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)>;
 
-    explicit frmTarvik(PrinterSource printerSource = &Printer::SystemDefault);
+    explicit frmTarvik(PrinterSource printerSource = &LookUpDefaultPrinter);
+    // Pages go to this printer only.
+    explicit frmTarvik(const Printer& printer);
     ~frmTarvik() override;
 
     // The load handler: creates the extra boxes, selects the default options (which
@@ -44,7 +50,9 @@ public:
     void optTarget_Click(qint16 Index);
     void optColor_Click(qint16 Index);
     void optLayout_Click(qint16 Index);
-    // Prints the page the preview shows, at true size, and restores the preview.
+    // Prints the page the preview shows, at true size, and restores the preview. A system
+    // printer is handed the page afterwards, while the window goes on; Print is disabled
+    // until the spooler took it or failed.
     void cmdPrint_Click();
 
     // An empty sink puts back the message box.
@@ -56,8 +64,9 @@ public:
     // The index of the selected "N - Spot" button (the last one, should several be), or -1.
     qint16 SelectedLayoutIndex() const;
 
-    // The default printer as it is now.
-    Printer CurrentPrinter() const;
+    // The printer the preview is drawn for and Print sends to: the last one known.
+    const Printer& CurrentPrinter() const;
+    const PrinterLookup& printerLookup() const { return *m_printerLookup; }
 
     // The inside (client) area below the menu bar, in twips.
     float ScaleWidth() const;
@@ -87,14 +96,22 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Takes ownership of the lookup.
+    explicit frmTarvik(PrinterLookup* printerLookup);
+
     void buildControls();
     void wireEvents();
     void clearAndHideSpots();
     void redrawSelectedLayout();
 
+    void handOver(SpoolJob spoolJob, const QString& printerName);
+    void endHandOver();
+    void waitForHandOver();
     void reportPrint(const Printer& printer, bool printed);
+    void reportFailedPrint(const QString& printerName, QString reason);
     void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text);
     MessageSink messageBoxSink();
 
@@ -103,9 +120,12 @@ private:
     // Lets the window system put the window on the screen.
     void waitUntilOnScreen();
 
-    PrinterSource m_printerSource;
-    // The printer whose page the preview shows; Print sends the page there.
-    std::optional<Printer> m_previewPrinter;
+    PrinterLookup* m_printerLookup;
+    QTimer m_lookupTimer;
+    // The page on its way to the spooler, and the printer's name for the message.
+    SpoolHandOver* m_handOver = nullptr;
+    QString m_handOverPrinter;
+    bool m_waitingToClose = false;
     MessageSink m_showMessage;
     QWidget* m_client = nullptr;
 };

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QPageSize>
 #include <QString>
 
-// Hands a finished PDF page to a CUPS print queue at true size (no scaling to fit).
-// Returns an empty string when the spooler took the job, else its reason in words.
+// Hands a finished PDF page to a CUPS print queue at true size (no scaling to fit); an
+// empty queue name is the spooler's default queue. The spooler is given until the
+// deadline. Returns an empty string when the spooler took the job, else its reason in
+// words.
 QString SubmitToCupsQueue(const QString& queue, const QString& pdfFile, const QString& title,
-                          const QPageSize& paper);
+                          const QPageSize& paper, QDeadlineTimer deadline);
 
 // Whether the queue is set to print across the paper (landscape) by default.
 bool CupsQueuePrintsLandscape(const QString& queue);

@@ -123,6 +123,11 @@ Printer Printer::SystemDefault()
     return Printer(Kind::System, info.printerName(), paper, orientation, {});
 }
 
+Printer Printer::DefaultNotYetKnown()
+{
+    return Printer(Kind::System, {}, LocalePaper(), QPageLayout::Portrait, {});
+}
+
 Printer Printer::PdfFile(const QString& fileName, const QPageSize& pageSize,
                          QPageLayout::Orientation orientation)
 {
@@ -167,7 +172,7 @@ QString Printer::DisplayName() const
 {
     switch (m_kind) {
     case Kind::System:
-        return m_deviceName;
+        return m_deviceName.isEmpty() ? tr("the default printer") : m_deviceName;
     case Kind::BuiltInPdf:
         return tr("the built-in PDF printer");
     case Kind::PdfFile:
@@ -250,6 +255,18 @@ void Printer::PaintPicture(const QImage& picture, float X, float Y, double Width
 
 bool Printer::EndDoc()
 {
+    std::optional<SpoolJob> spoolJob;
+    if (!EndPage(spoolJob)) {
+        return false;
+    }
+    if (spoolJob) {
+        m_error = spoolJob->HandOver(QDeadlineTimer(SpoolerPatienceMs));
+    }
+    return m_error.isEmpty();
+}
+
+bool Printer::EndPage(std::optional<SpoolJob>& spoolJob)
+{
     if (!m_job) {
         return true;
     }
@@ -263,9 +280,11 @@ bool Printer::EndDoc()
         return false;
     }
     if (m_kind == Kind::System) {
-        m_error = SubmitToCupsQueue(m_deviceName, job->spoolFile.fileName(),
-                                    QStringLiteral("Tarvik page"), m_pageSize);
-        return m_error.isEmpty();
+        // The job removes the file once it is handed over.
+        job->spoolFile.setAutoRemove(false);
+        spoolJob.emplace(m_deviceName, job->spoolFile.fileName(), QStringLiteral("Tarvik page"),
+                         m_pageSize);
+        return true;
     }
     m_writtenFile = job->finalName;
     return true;

@@ -94,7 +94,7 @@ private Q_SLOTS:
     void init()
     {
         basTarvik = {};
-        m_window = std::make_unique<frmTarvik>(&letterPrinter);
+        m_window = std::make_unique<frmTarvik>(letterPrinter());
     }
 
     void cleanup() { m_window.reset(); }
