@@ -131,8 +131,11 @@ void TestSettingsEndToEnd::firstRunThenMoveCloseAndRestart()
     // The first run writes the place the window had when it loaded.
     const std::optional<QPoint> place = WindowPosition(m_xvfb->display(), window);
     QVERIFY(place);
-    QCOMPARE(readSettings(tarvik), positionFile(QByteArray::number(place->y() * 15),
-                                                QByteArray::number(place->x() * 15)));
+    // The place is written once the window is on the screen, a moment after it maps.
+    QTRY_COMPARE_WITH_TIMEOUT(readSettings(tarvik),
+                              positionFile(QByteArray::number(place->y() * 15),
+                                           QByteArray::number(place->x() * 15)),
+                              20000);
 
     moveAndClose(tarvik, window, {200, 150});
     QCOMPARE(readSettings(tarvik), positionFile("2250", "3000"));
@@ -195,7 +198,9 @@ void TestSettingsEndToEnd::unwritableProgramFolder()
     const quint32 window = tarvik.waitForWindow(WindowName).toUInt();
     QVERIFY2(window != 0, "the main window did not appear");
     // No message: the main window is the only window on the screen.
-    QCOMPARE(MappedTopLevelWindows(m_xvfb->display()), QList<quint32>{window});
+    // The splash screen may still be closing on a busy machine; a message would stay.
+    QTRY_COMPARE_WITH_TIMEOUT(MappedTopLevelWindows(m_xvfb->display()), QList<quint32>{window},
+                              20000);
 
     moveAndClose(tarvik, window, {200, 150});
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
@@ -247,7 +252,9 @@ void TestSettingsEndToEnd::specialSettingsFile()
     const quint32 window = startAndWaitForWindow(tarvik);
     QVERIFY2(window != 0, "the main window did not appear");
     // No message: the main window is the only window on the screen.
-    QCOMPARE(MappedTopLevelWindows(m_xvfb->display()), QList<quint32>{window});
+    // The splash screen may still be closing on a busy machine; a message would stay.
+    QTRY_COMPARE_WITH_TIMEOUT(MappedTopLevelWindows(m_xvfb->display()), QList<quint32>{window},
+                              20000);
     moveAndClose(tarvik, window, {200, 150});
 
     QCOMPARE(state(settings), settingsBefore);

@@ -1,0 +1,192 @@
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The pictures of every page the command line can print on Letter and A4, pixel for
+// pixel as the table recorded them. The drawing is deterministic, so any change of a
+// single pixel in a face, a layout or the transfer to the page shows here. The images are
+// compared as decoded by poppler's pdfimages (into PPM files, which cost no compression),
+// not as PDF bytes, which carry dates and compression choices.
+//
+// After a change that is meant to alter the pictures, run the test with
+// TARVIK_WRITE_PAGE_IMAGES=1 to write the table anew, and look at the pages first.
+class PageImagesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void pageImages_data();
+    void pageImages();
+    void cleanupTestCase();
+
+private:
+    QTemporaryDir m_dir;
+    QMap<QString, QString> m_expected;
+    QMap<QString, QString> m_actual;
+};
+
+namespace {
+
+const QString TablePath = QStringLiteral(TARVIK_PAGE_IMAGES_TABLE);
+
+struct Run {
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray err;
+};
+
+Run run(const QString& program, const QStringList& arguments, const QString& folder)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // No print system: the paper is always given.
+    environment.insert(QStringLiteral("CUPS_SERVER"), folder + QStringLiteral("/no-cups.sock"));
+    environment.insert(QStringLiteral("HOME"), folder);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    Run result;
+    result.finished = process.waitForFinished(120000);
+    if (!result.finished) {
+        process.kill();
+        process.waitForFinished(30000);
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+// One hash over every image of the page in the order pdfimages wrote them: each one's
+// size and its pixels as 32-bit ARGB.
+QString hashOfImages(const QString& folder, QString& failure)
+{
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({QStringLiteral("*.ppm"), QStringLiteral("*.pbm")}, QDir::Files, QDir::Name);
+    if (names.isEmpty()) {
+        failure = QStringLiteral("the page holds no image");
+        return {};
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& name : names) {
+        const QImage decoded(dir.filePath(name));
+        if (decoded.isNull()) {
+            failure = QStringLiteral("pdfimages wrote an unreadable %1").arg(name);
+            return {};
+        }
+        const QImage image = decoded.convertToFormat(QImage::Format_ARGB32);
+        const QByteArray size =
+            QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ';';
+        hash.addData(size);
+        for (int y = 0; y < image.height(); ++y) {
+            hash.addData(
+                QByteArrayView(image.constScanLine(y), static_cast<qsizetype>(image.width()) * 4));
+        }
+    }
+    return QString::number(names.size()) + u' ' + QString::fromLatin1(hash.result().toHex());
+}
+
+} // namespace
+
+void PageImagesTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QFile table(TablePath);
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QVERIFY2(qEnvironmentVariableIsSet("TARVIK_WRITE_PAGE_IMAGES"),
+                 qPrintable(QStringLiteral("no table at ") + TablePath));
+        return;
+    }
+    while (!table.atEnd()) {
+        const QString line = QString::fromUtf8(table.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#')) {
+            continue;
+        }
+        // paper face colour spots: images hash
+        const QStringList fields = line.split(u' ');
+        QCOMPARE(fields.size(), 6);
+        m_expected.insert(fields.mid(0, 4).join(u' '), fields.mid(4).join(u' '));
+    }
+}
+
+void PageImagesTest::pageImages_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<int>("spots");
+    for (const char* paper : {"letter", "a4"}) {
+        for (const char* face : {"vegas3", "nfaa4", "nfaa5"}) {
+            for (const char* color : {"color", "gray", "bw"}) {
+                for (int spots = 1; spots <= 6; ++spots) {
+                    QTest::addRow("%s %s %s %d", paper, face, color, spots)
+                        << QString::fromLatin1(paper) << QString::fromLatin1(face)
+                        << QString::fromLatin1(color) << spots;
+                }
+            }
+        }
+    }
+}
+
+void PageImagesTest::pageImages()
+{
+    QFETCH(QString, paper);
+    QFETCH(QString, face);
+    QFETCH(QString, color);
+    QFETCH(int, spots);
+    const QString key = QStringList{paper, face, color, QString::number(spots)}.join(u' ');
+
+    const QString folder = m_dir.filePath(key).replace(u' ', u'-');
+    QVERIFY(QDir().mkpath(folder));
+    const QString pdf = folder + QStringLiteral("/page.pdf");
+    const Run printed = run(QStringLiteral(TARVIK_EXECUTABLE),
+                            {QStringLiteral("--print-to-file"), pdf, QStringLiteral("--paper"),
+                             paper, QStringLiteral("--face"), face, QStringLiteral("--color"),
+                             color, QStringLiteral("--spots"), QString::number(spots)},
+                            folder);
+    QVERIFY2(printed.finished && printed.exitCode == 0, printed.err.constData());
+
+    const QString images = folder + QStringLiteral("/images");
+    QVERIFY(QDir().mkpath(images));
+    const Run extracted =
+        run(QStringLiteral("pdfimages"), {pdf, images + QStringLiteral("/image")}, folder);
+    QVERIFY2(extracted.finished && extracted.exitCode == 0, extracted.err.constData());
+
+    QString failure;
+    const QString actual = hashOfImages(images, failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    m_actual.insert(key, actual);
+    QDir(folder).removeRecursively();
+
+    if (!qEnvironmentVariableIsSet("TARVIK_WRITE_PAGE_IMAGES")) {
+        QVERIFY2(m_expected.contains(key), "the table has no line for this page");
+        QCOMPARE(actual, m_expected.value(key));
+    }
+}
+
+void PageImagesTest::cleanupTestCase()
+{
+    if (!qEnvironmentVariableIsSet("TARVIK_WRITE_PAGE_IMAGES")) {
+        return;
+    }
+    QFile table(TablePath);
+    QVERIFY(table.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    table.write("# The pictures of each printed page: paper face colour spots, then the number\n"
+                "# of images pdfimages finds and one SHA-256 over their decoded pixels.\n"
+                "# Written by tst_page_images with TARVIK_WRITE_PAGE_IMAGES=1.\n");
+    for (auto it = m_actual.cbegin(); it != m_actual.cend(); ++it) {
+        table.write((it.key() + u' ' + it.value() + u'\n').toUtf8());
+    }
+}
+
+QTEST_GUILESS_MAIN(PageImagesTest)
+#include "tst_page_images.moc"
