@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Forms.h"
 #include "app/Program.h"
+#include "app/Translations.h"
 #include "platform/Display.h"
 #include "platform/InstanceLock.h"
 
@@ -13,12 +14,17 @@ int main(int argc, char* argv[])
         return RunCommandLine(argc, argv);
     }
     if (!DisplayAvailable(argc, argv)) {
-        std::fputs("Tarvik needs a graphical desktop to show its window, and none was found "
-                   "(DISPLAY is not set).\n",
-                   stderr);
+        // No window can open, but the message is in the user's language.
+        QCoreApplication core(argc, argv);
+        InstallTranslations(core, QLocale::system());
+        const QString message = QCoreApplication::translate(
+            "main", "Tarvik needs a graphical desktop to show its window, and none was found "
+                    "(DISPLAY is not set).");
+        std::fputs(qPrintable(message + u'\n'), stderr);
         return 1;
     }
     QApplication app(argc, argv);
+    InstallTranslations(app, QLocale::system());
     QApplication::setApplicationName(QStringLiteral("Tarvik"));
     QApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION_STRING));
     // The installed desktop entry, which desktops match to the window.

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/Translations.h"
 #include "app/basTarvik.h"
 #include "app/frmTarvik.h"
 #include "platform/PrinterLookup.h"
@@ -15,9 +16,17 @@
 
 namespace {
 
-const char* const UsageLine =
-    "Usage: tarvik --print-to-file FILE.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw]"
-    " [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] | --help | --version";
+// The translation context of the mode's texts.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+QString usageLine()
+{
+    return Text::tr("Usage: tarvik --print-to-file FILE.pdf [--face vegas3|nfaa4|nfaa5] "
+                    "[--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] "
+                    "[--landscape] | --help | --version");
+}
 
 struct PageRequest {
     QString fileName;
@@ -38,15 +47,15 @@ void printLine(std::FILE* stream, const QString& text)
 int usageError(const QString& message)
 {
     printLine(stderr, QStringLiteral("tarvik: ") + message);
-    printLine(stderr, QString::fromLatin1(UsageLine));
+    printLine(stderr, usageLine());
     return 2;
 }
 
 QString helpText()
 {
-    return QString::fromLatin1(UsageLine) + QStringLiteral(R"(
-
-Prints a page of practice target faces at true size into a PDF file, as the Print
+    return usageLine() + QStringLiteral("\n\n") +
+           Text::tr(
+               R"(Prints a page of practice target faces at true size into a PDF file, as the Print
 button does, without a window or a printer. Started with no arguments, Tarvik opens its
 window.
 
@@ -94,7 +103,7 @@ int printPage(const PageRequest& request)
         printLine(stderr, QStringLiteral("tarvik: ") + failure.simplified());
         return 1;
     }
-    printLine(stdout, QStringLiteral("Wrote ") + QDir::toNativeSeparators(request.fileName));
+    printLine(stdout, Text::tr("Wrote %1").arg(QDir::toNativeSeparators(request.fileName)));
     return 0;
 }
 
@@ -107,9 +116,8 @@ QPageSize defaultPaper()
         return printer->pageSize();
     }
     const QPageSize paper = LocalePaper();
-    printLine(stderr, QCoreApplication::translate("CommandLine",
-                                                  "tarvik: the print system did not answer, so "
-                                                  "the page is on the locale's paper, %1")
+    printLine(stderr, Text::tr("tarvik: the print system did not answer, so the page is on "
+                               "the locale's paper, %1")
                           .arg(paper.name()));
     return paper;
 }
@@ -168,6 +176,7 @@ int RunCommandLine(int argc, char* argv[])
     // No window in this mode: Qt's offscreen platform needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallTranslations(app, QLocale::system());
     QApplication::setApplicationName(QStringLiteral("Tarvik"));
     QApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION_STRING));
 
@@ -182,7 +191,7 @@ int RunCommandLine(int argc, char* argv[])
     }
     if (!parser.positionalArguments().isEmpty()) {
         return usageError(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+            Text::tr("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     }
     if (parser.isSet(help)) {
         printLine(stdout, helpText());
@@ -193,7 +202,7 @@ int RunCommandLine(int argc, char* argv[])
         return 0;
     }
     if (!parser.isSet(printToFile) || parser.value(printToFile).isEmpty()) {
-        return usageError(QStringLiteral("--print-to-file FILE.pdf is needed"));
+        return usageError(Text::tr("--print-to-file FILE.pdf is needed"));
     }
 
     PageRequest request;
@@ -201,16 +210,14 @@ int RunCommandLine(int argc, char* argv[])
     if (parser.isSet(face)) {
         const std::optional<int> index = indexOf(parser.value(face), {"vegas3", "nfaa4", "nfaa5"});
         if (!index) {
-            return usageError(
-                QStringLiteral("unknown face '%1' for --face").arg(parser.value(face)));
+            return usageError(Text::tr("unknown face '%1' for --face").arg(parser.value(face)));
         }
         request.face = *index;
     }
     if (parser.isSet(color)) {
         const std::optional<int> index = indexOf(parser.value(color), {"color", "gray", "bw"});
         if (!index) {
-            return usageError(
-                QStringLiteral("unknown colour '%1' for --color").arg(parser.value(color)));
+            return usageError(Text::tr("unknown colour '%1' for --color").arg(parser.value(color)));
         }
         request.color = *index;
     }
@@ -219,15 +226,14 @@ int RunCommandLine(int argc, char* argv[])
         request.spots = parser.value(spots).toInt(&number);
         if (!number || request.spots < 1 || request.spots > 6) {
             return usageError(
-                QStringLiteral("--spots must be 1 to 6, not '%1'").arg(parser.value(spots)));
+                Text::tr("--spots must be 1 to 6, not '%1'").arg(parser.value(spots)));
         }
     }
     if (parser.isSet(paper)) {
         const std::optional<int> index =
             indexOf(parser.value(paper), {"letter", "a4", "legal", "a3", "tabloid"});
         if (!index) {
-            return usageError(
-                QStringLiteral("unknown paper '%1' for --paper").arg(parser.value(paper)));
+            return usageError(Text::tr("unknown paper '%1' for --paper").arg(parser.value(paper)));
         }
         const QPageSize::PageSizeId sizes[] = {QPageSize::Letter, QPageSize::A4, QPageSize::Legal,
                                                QPageSize::A3, QPageSize::Tabloid};

@@ -84,8 +84,8 @@ QLabel* makeFeatureLine(QWidget* parent, const QString& objectName, const QStrin
 
 void tellAlreadyRunning()
 {
-    QMessageBox message(QMessageBox::Warning, QStringLiteral("Information"),
-                        QStringLiteral("The Tarvik program is already running."), QMessageBox::Ok);
+    QMessageBox message(QMessageBox::Warning, frmSplash::tr("Information"),
+                        frmSplash::tr("The Tarvik program is already running."), QMessageBox::Ok);
     message.exec();
 }
 
@@ -152,37 +152,33 @@ void frmSplash::buildControls()
     Label4 = makeLabel(this, QStringLiteral("Label4"), QString(), 180, 5520, 8595, 495);
     SetBackColor(Label4, Green);
 
-    Label2 = makeFeatureLine(this, QStringLiteral("Label2"),
-                             QString(17, u' ') +
-                                 QStringLiteral("Print partial target faces on regular paper.") +
-                                 QString(2, u' '),
-                             840, 1155);
-    Label3 = makeFeatureLine(
-        this, QStringLiteral("Label3"),
-        QString(26, u' ') +
-            QStringLiteral("Good for practice if you don't need the entire target face."),
-        2520, 1395);
+    Label2 = makeFeatureLine(
+        this, QStringLiteral("Label2"),
+        QString(17, u' ') + tr("Print partial target faces on regular paper.") + QString(2, u' '),
+        840, 1155);
+    Label3 = makeFeatureLine(this, QStringLiteral("Label3"),
+                             QString(26, u' ') +
+                                 tr("Good for practice if you don't need the entire target face."),
+                             2520, 1395);
     // The design's "black&&white": a doubled ampersand shows as one.
     Label6 = makeFeatureLine(this, QStringLiteral("Label6"),
-                             QString(26, u' ') +
-                                 QStringLiteral("Print in color, gray shades, or black&white"),
+                             QString(26, u' ') + tr("Print in color, gray shades, or black&white"),
                              4140, 1095);
 
     lblTitle = makeSizedLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Tarvik"), 360, 3780,
                               Green, arial(96, true));
-    Label1 = makeSizedLabel(this, QStringLiteral("Label1"), QStringLiteral("Ver 1.1"), 240, 180,
-                            Blue, arial(20.25));
+    Label1 =
+        makeSizedLabel(this, QStringLiteral("Label1"), tr("Ver 1.1"), 240, 180, Blue, arial(20.25));
     Label9 = makeSizedLabel(this, QStringLiteral("Label9"), QStringLiteral("Tarvik Archery Tools"),
                             5880, 240, Red, arial(12));
-    Label10 = makeSizedLabel(this, QStringLiteral("Label10"), QStringLiteral("For indoor ranges"),
-                             5880, 480, Red, arial(12));
-    Label7 = makeSizedLabel(this, QStringLiteral("Label7"), QStringLiteral("Range board"), 6660,
-                            4680, Blue, arial(8.25));
-    Label8 = makeSizedLabel(this, QStringLiteral("Label8"), QStringLiteral("by tarvik"), 6960, 4920,
-                            DarkGreen, arial(8.25));
+    Label10 = makeSizedLabel(this, QStringLiteral("Label10"), tr("For indoor ranges"), 5880, 480,
+                             Red, arial(12));
+    Label7 = makeSizedLabel(this, QStringLiteral("Label7"), tr("Range board"), 6660, 4680, Blue,
+                            arial(8.25));
+    Label8 = makeSizedLabel(this, QStringLiteral("Label8"), tr("by tarvik"), 6960, 4920, DarkGreen,
+                            arial(8.25));
 
-    chkShowSplash =
-        new CheckBox(QStringLiteral("Show this splash screen on program startup"), this);
+    chkShowSplash = new CheckBox(tr("Show this splash screen on program startup"), this);
     chkShowSplash->setObjectName(QStringLiteral("chkShowSplash"));
     chkShowSplash->setGeometry(TwipsToPixels(720, 5520, 8055, 495));
     SetBackColor(chkShowSplash, Green);

@@ -112,7 +112,7 @@ frmTarvik::frmTarvik(PrinterLookup* printerLookup)
 {
     m_printerLookup->setParent(this);
     setObjectName(QStringLiteral("frmTarvik"));
-    setWindowTitle(QStringLiteral(" Tarvik - Print Preview"));
+    setWindowTitle(tr(" Tarvik - Print Preview"));
     setWindowIcon(TargetIcon());
     // The controls were laid out for a small dialog font with Arial's metrics: Liberation
     // Sans, Arial's metric twin, at 8 points keeps every caption inside its control, where
@@ -137,11 +137,11 @@ frmTarvik::~frmTarvik() = default;
 
 void frmTarvik::buildControls()
 {
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
+    mnuAbout = mnuHelp->addAction(tr("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    mnuUserManual = mnuHelp->addAction(QStringLiteral("&User Manual"));
+    mnuUserManual = mnuHelp->addAction(tr("&User Manual"));
     mnuUserManual->setObjectName(QStringLiteral("mnuUserManual"));
 
     m_client = new QWidget(this);
@@ -170,35 +170,30 @@ void frmTarvik::buildControls()
     pbTarget[0]->setWidth(2955);
     pbTarget[0]->setHeight(4095);
 
-    fraTarget = makeFrame(m_client, QStringLiteral("fraTarget"), QStringLiteral("Target"), 0, 0,
-                          1515, 1215);
-    const QString targetCaptions[] = {QStringLiteral("Vegas 3-spot"), QStringLiteral("NFAA 4-spot"),
-                                      QStringLiteral("NFAA 5-spot")};
+    fraTarget = makeFrame(m_client, QStringLiteral("fraTarget"), tr("Target"), 0, 0, 1515, 1215);
+    const QString targetCaptions[] = {tr("Vegas 3-spot"), tr("NFAA 4-spot"), tr("NFAA 5-spot")};
     for (int i = 0; i < 3; ++i) {
         optTarget[i] = makeOption(fraTarget, indexed("optTarget", i), targetCaptions[i], 120,
                                   240 + 300 * i, 1335, 315);
     }
 
-    fraColor = makeFrame(m_client, QStringLiteral("fraColor"), QStringLiteral("Print Color"), 0,
-                         1260, 1515, 1275);
-    const QString colorCaptions[] = {QStringLiteral("Color"), QStringLiteral("Gray"),
-                                     QStringLiteral("B&&W")};
+    fraColor =
+        makeFrame(m_client, QStringLiteral("fraColor"), tr("Print Color"), 0, 1260, 1515, 1275);
+    const QString colorCaptions[] = {tr("Color"), tr("Gray"), tr("B&&W")};
     for (int i = 0; i < 3; ++i) {
         optColor[i] = makeOption(fraColor, indexed("optColor", i), colorCaptions[i], 120,
                                  300 + 300 * i, 1095, 255);
     }
 
     Frame1 = makeFrame(m_client, QStringLiteral("Frame1"), QString(), 0, 4740, 1515, 855);
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), Frame1);
+    cmdPrint = new QPushButton(tr("&Print"), Frame1);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     place(cmdPrint, 180, 240, 1155, 495);
 
-    fraLayout = makeFrame(m_client, QStringLiteral("fraLayout"), QStringLiteral("Layout"), 0, 2580,
-                          1515, 2175);
+    fraLayout = makeFrame(m_client, QStringLiteral("fraLayout"), tr("Layout"), 0, 2580, 1515, 2175);
     for (int i = 0; i < 6; ++i) {
-        optLayout[i] = makeOption(fraLayout, indexed("optLayout", i),
-                                  QString::number(i + 1) + QStringLiteral(" - Spot"), 180,
-                                  300 + 300 * i, 1215, 315);
+        optLayout[i] = makeOption(fraLayout, indexed("optLayout", i), tr("%1 - Spot").arg(i + 1),
+                                  180, 300 + 300 * i, 1215, 315);
     }
 
     // Outside the inside area and never shown: the drawing box for printing.

@@ -9,16 +9,16 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CupsQueue", text);
-}
+// The translation context of the messages here.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CupsQueue)
+};
 
 QString lastCupsError()
 {
     const char* text = cupsLastErrorString();
     return text != nullptr && *text != '\0' ? QString::fromLocal8Bit(text)
-                                            : tr("the print spooler gave no reason");
+                                            : Text::tr("the print spooler gave no reason");
 }
 
 // The queue must be there, running and accepting jobs; a paused queue would keep the
@@ -38,9 +38,9 @@ QString queueProblem(http_t* http, QByteArray& queue)
     const char* accepting =
         cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
     if (state != nullptr && qstrcmp(state, "5") == 0) {
-        problem = tr("the printer is stopped");
+        problem = Text::tr("the printer is stopped");
     } else if (accepting != nullptr && qstrcmp(accepting, "false") == 0) {
-        problem = tr("the printer does not accept jobs");
+        problem = Text::tr("the printer does not accept jobs");
     }
     cupsFreeDests(1, destination);
     return problem;
@@ -106,7 +106,7 @@ QString SubmitToCupsQueue(const QString& queue, const QString& pdfFile, const QS
     }
     httpClose(http);
     if (!problem.isEmpty() && deadline.hasExpired()) {
-        return tr("the print spooler did not answer in time");
+        return Text::tr("the print spooler did not answer in time");
     }
     return problem;
 }

@@ -34,9 +34,15 @@ double toTwips(qreal length, QPageSize::Unit unit)
     }
 }
 
-QString tr(const char* text)
+// The translation context of the messages here.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Printer)
+};
+
+// The page's name: of its PDF file when it is saved, in the PDF, in the print queue.
+QString pageTitle()
 {
-    return QCoreApplication::translate("Printer", text);
+    return Text::tr("Tarvik page");
 }
 
 QString localeName()
@@ -61,12 +67,12 @@ QString replaceProblem(const QString& fileName)
     }
     const QString name = QDir::toNativeSeparators(fileName);
     if (!existing.isFile()) {
-        return tr("cannot write %1: it is not a regular file").arg(name);
+        return Text::tr("cannot write %1: it is not a regular file").arg(name);
     }
     constexpr QFileDevice::Permissions anyWrite =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (!existing.isWritable() || (existing.permissions() & anyWrite) == 0) {
-        return tr("cannot write %1: the file is write-protected").arg(name);
+        return Text::tr("cannot write %1: the file is write-protected").arg(name);
     }
     return {};
 }
@@ -172,9 +178,9 @@ QString Printer::DisplayName() const
 {
     switch (m_kind) {
     case Kind::System:
-        return m_deviceName.isEmpty() ? tr("the default printer") : m_deviceName;
+        return m_deviceName.isEmpty() ? Text::tr("the default printer") : m_deviceName;
     case Kind::BuiltInPdf:
-        return tr("the built-in PDF printer");
+        return Text::tr("the built-in PDF printer");
     case Kind::PdfFile:
         break;
     }
@@ -191,7 +197,7 @@ bool Printer::startJob()
     case Kind::System:
         m_job->spoolFile.setFileTemplate(QDir::tempPath() + QStringLiteral("/tarvik-XXXXXX.pdf"));
         if (!m_job->spoolFile.open()) {
-            m_error = tr("cannot write in %1: %2")
+            m_error = Text::tr("cannot write in %1: %2")
                           .arg(QDir::toNativeSeparators(QDir::tempPath()),
                                m_job->spoolFile.errorString());
             return false;
@@ -199,8 +205,7 @@ bool Printer::startJob()
         pageFile = m_job->spoolFile.fileName();
         break;
     case Kind::BuiltInPdf:
-        m_job->finalName =
-            ReserveNewFile(DocumentsFolder(), QStringLiteral("Tarvik page"), &m_error);
+        m_job->finalName = ReserveNewFile(DocumentsFolder(), pageTitle(), &m_error);
         if (m_job->finalName.isEmpty()) {
             return false;
         }
@@ -218,18 +223,18 @@ bool Printer::startJob()
     // A symbolic link is followed: its target gets the page and the link stays.
     m_job->pdf.setFileName(pageFile);
     if (!m_job->pdf.open(QIODevice::WriteOnly)) {
-        m_error = tr("cannot write %1: %2")
+        m_error = Text::tr("cannot write %1: %2")
                       .arg(QDir::toNativeSeparators(pageFile), m_job->pdf.errorString());
         return false;
     }
 
     m_job->writer = std::make_unique<QPdfWriter>(&m_job->pdf);
     QPdfWriter& writer = *m_job->writer;
-    writer.setTitle(QStringLiteral("Tarvik page"));
+    writer.setTitle(pageTitle());
     writer.setCreator(QStringLiteral("Tarvik"));
     writer.setPageLayout(QPageLayout(m_pageSize, m_orientation, QMarginsF()));
     if (!m_job->painter.begin(&writer)) {
-        m_error = tr("the print engine could not start the page");
+        m_error = Text::tr("the print engine could not start the page");
         return false;
     }
     // Twips from the sheet's top-left corner.
@@ -282,7 +287,7 @@ bool Printer::EndPage(std::optional<SpoolJob>& spoolJob)
     if (m_kind == Kind::System) {
         // The job removes the file once it is handed over.
         job->spoolFile.setAutoRemove(false);
-        spoolJob.emplace(m_deviceName, job->spoolFile.fileName(), QStringLiteral("Tarvik page"),
+        spoolJob.emplace(m_deviceName, job->spoolFile.fileName(), pageTitle(),
                          m_pageSize);
         return true;
     }
@@ -300,15 +305,16 @@ bool Printer::finishPage(Job& job)
     const qint64 requested = job.pdf.requestedBytes();
     if (!ended || requested == 0 || !job.pdf.flush() || job.pdf.size() != requested) {
         // A write cut short sets no error: the disk is full or the file too large for it.
-        m_error = job.pdf.error() != QFileDevice::NoError
-                      ? tr("cannot write %1: %2").arg(name, job.pdf.errorString())
-                      : tr("cannot write all of the page to %1; the disk may be full").arg(name);
+        m_error =
+            job.pdf.error() != QFileDevice::NoError
+                ? Text::tr("cannot write %1: %2").arg(name, job.pdf.errorString())
+                : Text::tr("cannot write all of the page to %1; the disk may be full").arg(name);
         job.pdf.cancelWriting();
         return false;
     }
     // Closes, syncs and renames; it fails when any earlier write failed.
     if (!job.pdf.commit()) {
-        m_error = tr("cannot write %1: %2").arg(name, job.pdf.errorString());
+        m_error = Text::tr("cannot write %1: %2").arg(name, job.pdf.errorString());
         return false;
     }
     return true;
@@ -336,12 +342,12 @@ QString ReserveNewFile(const QString& folder, const QString& baseName, QString* 
             return file.fileName();
         }
         if (!file.exists()) {
-            *error = tr("cannot write in %1: %2")
+            *error = Text::tr("cannot write in %1: %2")
                          .arg(QDir::toNativeSeparators(folder), file.errorString());
             return {};
         }
     }
-    *error = tr("too many pages in %1 already").arg(QDir::toNativeSeparators(folder));
+    *error = Text::tr("too many pages in %1 already").arg(QDir::toNativeSeparators(folder));
     return {};
 }
 

@@ -13,19 +13,20 @@ namespace {
 
 using Outcome = RegularFileResult::Outcome;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RegularFile", text);
-}
+// The translation context of the messages here.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(RegularFile)
+};
 
 RegularFileResult notRegular()
 {
-    return {Outcome::NotRegular, tr("it is not a regular file")};
+    return {Outcome::NotRegular, Text::tr("it is not a regular file")};
 }
 
 RegularFileResult tooLarge(qint64 maxSize)
 {
-    return {Outcome::TooLarge, tr("the file is larger than %1 MB").arg(maxSize / (1024 * 1024))};
+    return {Outcome::TooLarge,
+            Text::tr("the file is larger than %1 MB").arg(maxSize / (1024 * 1024))};
 }
 
 } // namespace
@@ -35,7 +36,7 @@ RegularFileResult OpenRegularFile(const QString& fileName, qint64 maxSize, QFile
     // Looked at before opening: opening a device can do things of its own.
     const QFileInfo info(fileName);
     if (fileName.isEmpty() || !info.exists()) {
-        return {Outcome::Missing, tr("there is no such file")};
+        return {Outcome::Missing, Text::tr("there is no such file")};
     }
     if (!info.isFile()) {
         return notRegular();

@@ -2,7 +2,6 @@
 
 #include "platform/PrintSystemThread.h"
 
-#include <QCoreApplication>
 #include <QMutex>
 #include <QtConcurrent/QtConcurrentRun>
 

@@ -1,3 +1,4 @@
+#include "ProgramLanguages.h"
 #include "app/basTarvik.h"
 #include "app/frmTarvik.h"
 #include "platform/PictureBox.h"
@@ -203,24 +204,37 @@ private Q_SLOTS:
         QCOMPARE(items[1]->text(), QStringLiteral("&User Manual"));
     }
 
-    // Every caption fits its control at the designed size, in the window's font. The rows
-    // name the controls; the captions come from the window itself, so the table holds
-    // whatever text the window shows.
+    // Every caption fits its control at the designed size, in the window's font, in English
+    // and in every language the program is translated into. The rows name the controls;
+    // the captions come from the window itself, so the table holds whatever text the
+    // window shows.
     void captionsFitTheirControls_data()
     {
+        QTest::addColumn<ProgramLanguage>("language");
         QTest::addColumn<QString>("name");
-        for (const char* name :
-             {"fraTarget", "optTarget(0)", "optTarget(1)", "optTarget(2)", "fraColor",
-              "optColor(0)", "optColor(1)", "optColor(2)", "cmdPrint", "fraLayout", "optLayout(0)",
-              "optLayout(1)", "optLayout(2)", "optLayout(3)", "optLayout(4)", "optLayout(5)"}) {
-            QTest::newRow(name) << QString::fromLatin1(name);
+        const QList<ProgramLanguage> languages = ProgramLanguages();
+        QVERIFY(languages.size() > 1);
+        for (const ProgramLanguage& language : languages) {
+            for (const char* name :
+                 {"fraTarget", "optTarget(0)", "optTarget(1)", "optTarget(2)", "fraColor",
+                  "optColor(0)", "optColor(1)", "optColor(2)", "cmdPrint", "fraLayout",
+                  "optLayout(0)", "optLayout(1)", "optLayout(2)", "optLayout(3)", "optLayout(4)",
+                  "optLayout(5)"}) {
+                QTest::addRow("%s %s", qPrintable(language.name), name)
+                    << language << QString::fromLatin1(name);
+            }
         }
     }
 
     void captionsFitTheirControls()
     {
+        QFETCH(ProgramLanguage, language);
         QFETCH(QString, name);
-        const auto* control = m_window->findChild<QWidget*>(name);
+        const auto window = [&language] {
+            const LanguageScope speaking(language);
+            return std::make_unique<frmTarvik>(&letterPrinter);
+        }();
+        const auto* control = window->findChild<QWidget*>(name);
         QVERIFY2(control != nullptr, qPrintable(name));
         const CaptionRoom measured = captionRoom(*control);
         QVERIFY(!measured.caption.isEmpty());

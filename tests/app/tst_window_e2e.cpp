@@ -74,6 +74,8 @@ private Q_SLOTS:
         }
         tarvik.environment().insert(QStringLiteral("DISPLAY"), xvfb.display());
         tarvik.environment().insert(QStringLiteral("LANG"), locale);
+        // The words in English whatever the locale's paper.
+        tarvik.environment().insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         tarvik.environment().remove(QStringLiteral("LC_ALL"));
         tarvik.environment().remove(QStringLiteral("LC_PAPER"));
         tarvik.writeSettings("[Startup]\r\nShowSplashScreen=0\r\n");

@@ -2,6 +2,7 @@
 // lies on top at that point.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "ProgramLanguages.h"
 #include "app/AboutCommand.h"
 #include "app/Forms.h"
 #include "app/Program.h"
@@ -22,6 +23,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -369,6 +372,55 @@ private Q_SLOTS:
         QVERIFY2(ink.top() >= lineHeight, "text on the first line");
         QVERIFY2(ink.left() < shown.width() / 4 && ink.right() > shown.width() * 3 / 4,
                  "the words are not wrapped across the box");
+    }
+
+    // In every language, the words of each feature line, wrapped in the line's width below
+    // the first line that its blanks fill, stay inside it, and the check box's caption
+    // fits beside its box.
+    void captionsFitInEveryLanguage_data()
+    {
+        QTest::addColumn<ProgramLanguage>("language");
+        QTest::addColumn<QString>("name");
+        for (const ProgramLanguage& language : ProgramLanguages()) {
+            for (const char* name : {"Label2", "Label3", "Label6", "chkShowSplash"}) {
+                QTest::addRow("%s %s", qPrintable(language.name), name)
+                    << language << QString::fromLatin1(name);
+            }
+        }
+    }
+
+    void captionsFitInEveryLanguage()
+    {
+        QFETCH(ProgramLanguage, language);
+        QFETCH(QString, name);
+        const auto splash = [&language] {
+            const LanguageScope speaking(language);
+            return std::make_unique<frmSplash>();
+        }();
+        const auto* control = splash->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        const QFontMetrics metrics = control->fontMetrics();
+        QRect needed;
+        QRect room = control->contentsRect();
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            room.setTop(room.top() + metrics.lineSpacing());
+            needed = metrics.boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap,
+                                          label->text().trimmed());
+        } else {
+            const auto* check = qobject_cast<const QCheckBox*>(control);
+            QStyleOptionButton option;
+            option.initFrom(check);
+            room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+            needed = metrics.boundingRect(check->text());
+            needed.moveTopLeft(room.topLeft());
+        }
+        QVERIFY2(room.contains(needed),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 x %3 pixels, and has %4 x %5")
+                                .arg(control->property("text").toString().trimmed())
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(room.width())
+                                .arg(room.height())));
     }
 
     void clickAtStartup_data()

@@ -35,10 +35,10 @@ constexpr int MaxUnicodeSkip = 255;
 constexpr char16_t ReplacementCharacter = u'\uFFFD';
 constexpr char16_t ZeroWidthSpace = u'\u200B';
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RichTextReader", text);
-}
+// The translation context of the messages here.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(RichTextReader)
+};
 
 enum class Destination : std::uint8_t { Text, FontTable, ColorTable, Skipped };
 
@@ -137,7 +137,7 @@ bool startsLikeRichText(QByteArrayView rtf)
 RichTextReadResult Reader::read(QByteArrayView rtf)
 {
     if (!startsLikeRichText(rtf)) {
-        return {RichTextReadResult::Outcome::NotRichText, tr("it is not a rich-text file")};
+        return {RichTextReadResult::Outcome::NotRichText, Text::tr("it is not a rich-text file")};
     }
     // One edit for the whole document: outside an edit, every insertion lays out its
     // paragraph again, which makes long paragraphs of many formats quadratic.
@@ -148,7 +148,7 @@ RichTextReadResult Reader::read(QByteArrayView rtf)
         const RtfTokenizer::Token next = tokenizer.next();
         if (next.kind == RtfTokenizer::Kind::End) {
             // The input ran out before the document's last group was closed.
-            stop(tr("the file is cut short"));
+            stop(Text::tr("the file is cut short"));
             break;
         }
         token(next);
@@ -235,7 +235,7 @@ void Reader::groupStart()
         return;
     }
     if (static_cast<int>(m_groups.size()) >= MaxGroupDepth) {
-        stop(tr("its groups are nested more than %1 deep").arg(MaxGroupDepth));
+        stop(Text::tr("its groups are nested more than %1 deep").arg(MaxGroupDepth));
         return;
     }
     m_groups.push_back(m_groups.back());
@@ -370,7 +370,7 @@ void Reader::character(char16_t c)
             return;
         }
         if (group().destination == Destination::Text && m_textLength + 2 > MaxTextLength) {
-            stop(tr("it holds more than %1 characters").arg(MaxTextLength));
+            stop(Text::tr("it holds more than %1 characters").arg(MaxTextLength));
             return;
         }
         put(std::exchange(m_highSurrogate, 0));
@@ -455,7 +455,7 @@ void Reader::append(char16_t c)
         return;
     }
     if (m_textLength >= MaxTextLength) {
-        stop(tr("it holds more than %1 characters").arg(MaxTextLength));
+        stop(Text::tr("it holds more than %1 characters").arg(MaxTextLength));
         return;
     }
     const CharacterState& state = group().character;
@@ -477,7 +477,7 @@ void Reader::flush()
         return;
     }
     if (++m_runs > MaxTextRuns) {
-        stop(tr("its format changes more than %1 times").arg(MaxTextRuns));
+        stop(Text::tr("its format changes more than %1 times").arg(MaxTextRuns));
         m_pending.clear();
         return;
     }
@@ -490,11 +490,11 @@ void Reader::endParagraph()
 {
     flush();
     if (m_textLength >= MaxTextLength) {
-        stop(tr("it holds more than %1 characters").arg(MaxTextLength));
+        stop(Text::tr("it holds more than %1 characters").arg(MaxTextLength));
         return;
     }
     if (++m_paragraphs > MaxParagraphs) {
-        stop(tr("it has more than %1 paragraphs").arg(MaxParagraphs));
+        stop(Text::tr("it has more than %1 paragraphs").arg(MaxParagraphs));
         return;
     }
     m_cursor.setBlockFormat(blockFormat(group().paragraph));
@@ -602,7 +602,7 @@ RichTextReadResult ReadRichText(QByteArrayView rtf, QTextDocument& document, dou
     RichTextReadResult result = reader.read(rtf);
     if (result.outcome != RichTextReadResult::Outcome::NotRichText &&
         !fitHeight(document, layoutWidth) && result.problem.isEmpty()) {
-        result = {RichTextReadResult::Outcome::Partial, tr("it is too long to show")};
+        result = {RichTextReadResult::Outcome::Partial, Text::tr("it is too long to show")};
     }
     document.setUndoRedoEnabled(undoRedo);
     return result;

@@ -1,0 +1,345 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tarvik --print-to-file FILE.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] | --help | --version</source>
+        <translation>Aufruf: tarvik --print-to-file DATEI.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] | --help | --version</translation>
+    </message>
+    <message>
+        <source>Prints a page of practice target faces at true size into a PDF file, as the Print
+button does, without a window or a printer. Started with no arguments, Tarvik opens its
+window.
+
+  --print-to-file FILE.pdf  the PDF file to write; an existing file is replaced only
+                            by a complete new page
+  --face NAME               vegas3 (Vegas 3-spot, the default), nfaa4 (NFAA 4-spot)
+                            or nfaa5 (NFAA 5-spot)
+  --color NAME              color (the default), gray or bw (black and white)
+  --spots N                 spots on the page, 1 (the default) to 6
+  --paper NAME              letter, a4, legal, a3 or tabloid; the default printer&apos;s
+                            paper by default, or the locale&apos;s when there is no printer
+                            or the print system does not answer
+  --landscape               the paper turned sideways
+  --help                    this text
+  --version                 the program&apos;s version</source>
+        <translation>Druckt eine Seite mit Übungsauflagen in Originalgröße in eine PDF-Datei, wie es
+die Schaltfläche „Drucken“ tut, ohne Fenster und ohne Drucker. Ohne Argumente
+gestartet, öffnet Tarvik sein Fenster.
+
+  --print-to-file DATEI.pdf  die zu schreibende PDF-Datei; eine vorhandene Datei
+                             wird nur durch eine vollständige neue Seite ersetzt
+  --face NAME                vegas3 (Vegas 3-Spot, die Vorgabe), nfaa4 (NFAA
+                             4-Spot) oder nfaa5 (NFAA 5-Spot)
+  --color NAME               color (farbig, die Vorgabe), gray (grau) oder bw
+                             (schwarz-weiß)
+  --spots N                  Spots auf der Seite, 1 (die Vorgabe) bis 6
+  --paper NAME               letter, a4, legal, a3 oder tabloid; vorgegeben ist
+                             das Papier des Standarddruckers, oder das des
+                             Gebietsschemas, wenn es keinen Drucker gibt oder
+                             das Drucksystem nicht antwortet
+  --landscape                das Papier im Querformat
+  --help                     dieser Text
+  --version                  die Version des Programms</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>%1 geschrieben</translation>
+    </message>
+    <message>
+        <source>tarvik: the print system did not answer, so the page is on the locale&apos;s paper, %1</source>
+        <translation>tarvik: Das Drucksystem hat nicht geantwortet, daher hat die Seite das Papier des Gebietsschemas, %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>--print-to-file FILE.pdf is needed</source>
+        <translation>--print-to-file DATEI.pdf wird benötigt</translation>
+    </message>
+    <message>
+        <source>unknown face &apos;%1&apos; for --face</source>
+        <translation>unbekannte Auflage „%1“ für --face</translation>
+    </message>
+    <message>
+        <source>unknown colour &apos;%1&apos; for --color</source>
+        <translation>unbekannte Farbe „%1“ für --color</translation>
+    </message>
+    <message>
+        <source>--spots must be 1 to 6, not &apos;%1&apos;</source>
+        <translation>--spots muss 1 bis 6 sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>unknown paper &apos;%1&apos; for --paper</source>
+        <translation>unbekanntes Papier „%1“ für --paper</translation>
+    </message>
+</context>
+<context>
+    <name>CupsQueue</name>
+    <message>
+        <source>the print spooler gave no reason</source>
+        <translation>die Druckwarteschlange hat keinen Grund genannt</translation>
+    </message>
+    <message>
+        <source>the printer is stopped</source>
+        <translation>der Drucker ist angehalten</translation>
+    </message>
+    <message>
+        <source>the printer does not accept jobs</source>
+        <translation>der Drucker nimmt keine Aufträge an</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>Tarvik page</source>
+        <translation>Tarvik-Seite</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is not a regular file</source>
+        <translation>%1 kann nicht geschrieben werden: Es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the file is write-protected</source>
+        <translation>%1 kann nicht geschrieben werden: Die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the built-in PDF printer</source>
+        <translation>dem eingebauten PDF-Drucker</translation>
+    </message>
+    <message>
+        <source>cannot write in %1: %2</source>
+        <translation>in %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the print engine could not start the page</source>
+        <translation>die Druckausgabe konnte die Seite nicht beginnen</translation>
+    </message>
+    <message>
+        <source>cannot write all of the page to %1; the disk may be full</source>
+        <translation>die Seite kann nicht vollständig in %1 geschrieben werden; der Datenträger ist vielleicht voll</translation>
+    </message>
+    <message>
+        <source>too many pages in %1 already</source>
+        <translation>in %1 liegen schon zu viele Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>die Datei ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextReader</name>
+    <message>
+        <source>it is not a rich-text file</source>
+        <translation>es ist keine RTF-Datei</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its groups are nested more than %1 deep</source>
+        <translation>ihre Gruppen sind mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 characters</source>
+        <translation>sie enthält mehr als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>its format changes more than %1 times</source>
+        <translation>ihr Format wechselt mehr als %1-mal</translation>
+    </message>
+    <message>
+        <source>it has more than %1 paragraphs</source>
+        <translation>sie hat mehr als %1 Absätze</translation>
+    </message>
+    <message>
+        <source>it is too long to show</source>
+        <translation>sie ist zu lang zum Anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>The Tarvik program is already running.</source>
+        <translation>Das Programm Tarvik läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Print partial target faces on regular paper.</source>
+        <translation>Teilauflagen auf normales Papier.</translation>
+    </message>
+    <message>
+        <source>Good for practice if you don&apos;t need the entire target face.</source>
+        <translation>Gut zum Üben, wenn man nicht die ganze Auflage braucht.</translation>
+    </message>
+    <message>
+        <source>Print in color, gray shades, or black&amp;white</source>
+        <translation>In Farbe, Grau oder schwarz-weiß</translation>
+    </message>
+    <message>
+        <source>Ver 1.1</source>
+        <translation>Vers. 1.1</translation>
+    </message>
+    <message>
+        <source>For indoor ranges</source>
+        <translation>Für die Halle</translation>
+    </message>
+    <message>
+        <source>Range board</source>
+        <translation>Scheibe</translation>
+    </message>
+    <message>
+        <source>by tarvik</source>
+        <translation>von tarvik</translation>
+    </message>
+    <message>
+        <source>Show this splash screen on program startup</source>
+        <translation>Diesen Begrüßungsbildschirm beim Programmstart zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>frmTarvik</name>
+    <message>
+        <source> Tarvik - Print Preview</source>
+        <translation> Tarvik - Druckvorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Tarvik</translation>
+    </message>
+    <message>
+        <source>&amp;User Manual</source>
+        <translation>&amp;Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Auflage</translation>
+    </message>
+    <message>
+        <source>Vegas 3-spot</source>
+        <translation>Vegas 3-Spot</translation>
+    </message>
+    <message>
+        <source>NFAA 4-spot</source>
+        <translation>NFAA 4-Spot</translation>
+    </message>
+    <message>
+        <source>NFAA 5-spot</source>
+        <translation>NFAA 5-Spot</translation>
+    </message>
+    <message>
+        <source>Print Color</source>
+        <translation>Druckfarbe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>B&amp;&amp;W</source>
+        <translation>S&amp;&amp;W</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Anordnung</translation>
+    </message>
+    <message>
+        <source>%1 - Spot</source>
+        <translation>%1 - Spot</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>The page could not be printed on %1: %2</source>
+        <translation>Die Seite konnte nicht auf %1 gedruckt werden: %2</translation>
+    </message>
+    <message>
+        <source>No printer was found, so the page was saved as a PDF file:
+%1</source>
+        <translation>Es wurde kein Drucker gefunden, daher wurde die Seite als PDF-Datei gespeichert:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmUserManual</name>
+    <message>
+        <source>Tarvik User Manual</source>
+        <translation>Tarvik-Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>The user manual cannot be shown.</source>
+        <translation>Das Benutzerhandbuch kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The rest of the user manual cannot be shown.</source>
+        <translation>Der Rest des Benutzerhandbuchs kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 in the folder %2 could not be read to its end: %3.</source>
+        <translation>Die Datei %1 im Ordner %2 konnte nicht bis zum Ende gelesen werden: %3.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found in the folder %2, where Tarvik was started.</source>
+        <translation>Die Datei %1 wurde im Ordner %2, in dem Tarvik gestartet wurde, nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found in the folder %2, where Tarvik was started, nor in %3. Install Tarvik again to bring its manual back.</source>
+        <translation>Die Datei %1 wurde weder im Ordner %2, in dem Tarvik gestartet wurde, noch in %3 gefunden. Installieren Sie Tarvik erneut, um das Handbuch wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>The file %1 in the folder %2 could not be read: %3.</source>
+        <translation>Die Datei %1 im Ordner %2 konnte nicht gelesen werden: %3.</translation>
+    </message>
+    <message>
+        <source>The file %1 in the folder %2 is not a rich-text file.</source>
+        <translation>Die Datei %1 im Ordner %2 ist keine RTF-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Tarvik needs a graphical desktop to show its window, and none was found (DISPLAY is not set).</source>
+        <translation>Tarvik braucht eine grafische Arbeitsumgebung, um sein Fenster zu zeigen, und es wurde keine gefunden (DISPLAY ist nicht gesetzt).</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,345 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tarvik --print-to-file FILE.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] | --help | --version</source>
+        <translation>Usage : tarvik --print-to-file FICHIER.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] | --help | --version</translation>
+    </message>
+    <message>
+        <source>Prints a page of practice target faces at true size into a PDF file, as the Print
+button does, without a window or a printer. Started with no arguments, Tarvik opens its
+window.
+
+  --print-to-file FILE.pdf  the PDF file to write; an existing file is replaced only
+                            by a complete new page
+  --face NAME               vegas3 (Vegas 3-spot, the default), nfaa4 (NFAA 4-spot)
+                            or nfaa5 (NFAA 5-spot)
+  --color NAME              color (the default), gray or bw (black and white)
+  --spots N                 spots on the page, 1 (the default) to 6
+  --paper NAME              letter, a4, legal, a3 or tabloid; the default printer&apos;s
+                            paper by default, or the locale&apos;s when there is no printer
+                            or the print system does not answer
+  --landscape               the paper turned sideways
+  --help                    this text
+  --version                 the program&apos;s version</source>
+        <translation>Imprime une page de blasons d&apos;entraînement en taille réelle dans un fichier PDF,
+comme le fait le bouton « Imprimer », sans fenêtre ni imprimante. Lancé sans
+argument, Tarvik ouvre sa fenêtre.
+
+  --print-to-file FICHIER.pdf  le fichier PDF à écrire ; un fichier existant
+                               n&apos;est remplacé que par une nouvelle page complète
+  --face NOM                   vegas3 (trispot Vegas, par défaut), nfaa4 (NFAA à
+                               4 spots) ou nfaa5 (NFAA à 5 spots)
+  --color NOM                  color (couleur, par défaut), gray (gris) ou bw
+                               (noir et blanc)
+  --spots N                    spots sur la page, de 1 (par défaut) à 6
+  --paper NOM                  letter, a4, legal, a3 ou tabloid ; par défaut le
+                               papier de l&apos;imprimante par défaut, ou celui de la
+                               langue du système s&apos;il n&apos;y a pas d&apos;imprimante ou
+                               si le système d&apos;impression ne répond pas
+  --landscape                  le papier à l&apos;italienne (paysage)
+  --help                       ce texte
+  --version                    la version du programme</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>%1 écrit</translation>
+    </message>
+    <message>
+        <source>tarvik: the print system did not answer, so the page is on the locale&apos;s paper, %1</source>
+        <translation>tarvik : le système d&apos;impression n&apos;a pas répondu, la page est donc au format de papier de la langue du système, %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>--print-to-file FILE.pdf is needed</source>
+        <translation>--print-to-file FICHIER.pdf est nécessaire</translation>
+    </message>
+    <message>
+        <source>unknown face &apos;%1&apos; for --face</source>
+        <translation>blason « %1 » inconnu pour --face</translation>
+    </message>
+    <message>
+        <source>unknown colour &apos;%1&apos; for --color</source>
+        <translation>couleur « %1 » inconnue pour --color</translation>
+    </message>
+    <message>
+        <source>--spots must be 1 to 6, not &apos;%1&apos;</source>
+        <translation>--spots doit valoir de 1 à 6, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>unknown paper &apos;%1&apos; for --paper</source>
+        <translation>papier « %1 » inconnu pour --paper</translation>
+    </message>
+</context>
+<context>
+    <name>CupsQueue</name>
+    <message>
+        <source>the print spooler gave no reason</source>
+        <translation>le gestionnaire d&apos;impression n&apos;a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>the printer is stopped</source>
+        <translation>l&apos;imprimante est arrêtée</translation>
+    </message>
+    <message>
+        <source>the printer does not accept jobs</source>
+        <translation>l&apos;imprimante n&apos;accepte pas de travaux</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>Tarvik page</source>
+        <translation>Page Tarvik</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is not a regular file</source>
+        <translation>impossible d&apos;écrire %1 : ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the file is write-protected</source>
+        <translation>impossible d&apos;écrire %1 : le fichier est protégé en écriture</translation>
+    </message>
+    <message>
+        <source>the built-in PDF printer</source>
+        <translation>l&apos;imprimante PDF intégrée</translation>
+    </message>
+    <message>
+        <source>cannot write in %1: %2</source>
+        <translation>impossible d&apos;écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>the print engine could not start the page</source>
+        <translation>le moteur d&apos;impression n&apos;a pas pu commencer la page</translation>
+    </message>
+    <message>
+        <source>cannot write all of the page to %1; the disk may be full</source>
+        <translation>impossible d&apos;écrire toute la page dans %1 ; le disque est peut-être plein</translation>
+    </message>
+    <message>
+        <source>too many pages in %1 already</source>
+        <translation>trop de pages déjà dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>le fichier dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n&apos;existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextReader</name>
+    <message>
+        <source>it is not a rich-text file</source>
+        <translation>ce n&apos;est pas un fichier RTF</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>its groups are nested more than %1 deep</source>
+        <translation>ses groupes sont imbriqués sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 characters</source>
+        <translation>il contient plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>its format changes more than %1 times</source>
+        <translation>sa mise en forme change plus de %1 fois</translation>
+    </message>
+    <message>
+        <source>it has more than %1 paragraphs</source>
+        <translation>il a plus de %1 paragraphes</translation>
+    </message>
+    <message>
+        <source>it is too long to show</source>
+        <translation>il est trop long pour être affiché</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>The Tarvik program is already running.</source>
+        <translation>Le programme Tarvik est déjà lancé.</translation>
+    </message>
+    <message>
+        <source>Print partial target faces on regular paper.</source>
+        <translation>Blasons partiels sur papier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Good for practice if you don&apos;t need the entire target face.</source>
+        <translation>Idéal pour s&apos;entraîner sans le blason entier.</translation>
+    </message>
+    <message>
+        <source>Print in color, gray shades, or black&amp;white</source>
+        <translation>Couleur, gris ou noir et blanc</translation>
+    </message>
+    <message>
+        <source>Ver 1.1</source>
+        <translation>Vers. 1.1</translation>
+    </message>
+    <message>
+        <source>For indoor ranges</source>
+        <translation>Pour la salle</translation>
+    </message>
+    <message>
+        <source>Range board</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>by tarvik</source>
+        <translation>par tarvik</translation>
+    </message>
+    <message>
+        <source>Show this splash screen on program startup</source>
+        <translation>Afficher cet écran d&apos;accueil au démarrage du programme</translation>
+    </message>
+</context>
+<context>
+    <name>frmTarvik</name>
+    <message>
+        <source> Tarvik - Print Preview</source>
+        <translation> Tarvik - Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;User Manual</source>
+        <translation>Manuel d&apos;&amp;utilisation</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Blason</translation>
+    </message>
+    <message>
+        <source>Vegas 3-spot</source>
+        <translation>Trispot Vegas</translation>
+    </message>
+    <message>
+        <source>NFAA 4-spot</source>
+        <translation>NFAA 4 spots</translation>
+    </message>
+    <message>
+        <source>NFAA 5-spot</source>
+        <translation>NFAA 5 spots</translation>
+    </message>
+    <message>
+        <source>Print Color</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>B&amp;&amp;W</source>
+        <translation>N&amp;&amp;B</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>%1 - Spot</source>
+        <translation>%1 - Spot</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>The page could not be printed on %1: %2</source>
+        <translation>La page n&apos;a pas pu être imprimée sur %1 : %2</translation>
+    </message>
+    <message>
+        <source>No printer was found, so the page was saved as a PDF file:
+%1</source>
+        <translation>Aucune imprimante n&apos;a été trouvée, la page a donc été enregistrée dans un fichier PDF :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmUserManual</name>
+    <message>
+        <source>Tarvik User Manual</source>
+        <translation>Manuel d&apos;utilisation de Tarvik</translation>
+    </message>
+    <message>
+        <source>The user manual cannot be shown.</source>
+        <translation>Le manuel d&apos;utilisation ne peut pas être affiché.</translation>
+    </message>
+    <message>
+        <source>The rest of the user manual cannot be shown.</source>
+        <translation>La suite du manuel d&apos;utilisation ne peut pas être affichée.</translation>
+    </message>
+    <message>
+        <source>The file %1 in the folder %2 could not be read to its end: %3.</source>
+        <translation>Le fichier %1 du dossier %2 n&apos;a pas pu être lu jusqu&apos;au bout : %3.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found in the folder %2, where Tarvik was started.</source>
+        <translation>Le fichier %1 est introuvable dans le dossier %2, où Tarvik a été lancé.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found in the folder %2, where Tarvik was started, nor in %3. Install Tarvik again to bring its manual back.</source>
+        <translation>Le fichier %1 est introuvable dans le dossier %2, où Tarvik a été lancé, comme dans %3. Réinstallez Tarvik pour retrouver son manuel.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>The file %1 in the folder %2 could not be read: %3.</source>
+        <translation>Le fichier %1 du dossier %2 n&apos;a pas pu être lu : %3.</translation>
+    </message>
+    <message>
+        <source>The file %1 in the folder %2 is not a rich-text file.</source>
+        <translation>Le fichier %1 du dossier %2 n&apos;est pas un fichier RTF.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Tarvik needs a graphical desktop to show its window, and none was found (DISPLAY is not set).</source>
+        <translation>Tarvik a besoin d&apos;un bureau graphique pour afficher sa fenêtre, et aucun n&apos;a été trouvé (DISPLAY n&apos;est pas défini).</translation>
+    </message>
+</context>
+</TS>
