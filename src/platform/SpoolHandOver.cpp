@@ -58,8 +58,7 @@ void SpoolHandOver::giveUp()
         const QMutexLocker lock(&m_shared->mutex);
         m_shared->job.reset();
     }
-    finish(
-        QCoreApplication::translate("SpoolHandOver", "the print spooler did not answer in time"));
+    finish(tr("the print spooler did not answer in time"));
 }
 
 void SpoolHandOver::finish(const QString& error)
