@@ -413,13 +413,13 @@ void frmTarvik::clearAndHideSpots()
 
 void frmTarvik::optTarget_Click(qint16 Index)
 {
-    basTarvik.TargetType = choiceOf(Index);
+    m_page.TargetType = choiceOf(Index);
     redrawSelectedLayout();
 }
 
 void frmTarvik::optColor_Click(qint16 Index)
 {
-    basTarvik.ColorMode = choiceOf(Index);
+    m_page.ColorMode = choiceOf(Index);
     redrawSelectedLayout();
 }
 
@@ -434,12 +434,16 @@ void frmTarvik::redrawSelectedLayout()
 void frmTarvik::optLayout_Click(qint16 Index)
 {
     clearAndHideSpots();
-    if (!FitPage(ScaleWidth(), ScaleHeight(),
-                 static_cast<float>(fraTarget->width()) * Screen::TwipsPerPixelX(),
-                 CurrentPrinter(), *pbPage)) {
+    const std::optional<double> pageScale =
+        FitPage(ScaleWidth(), ScaleHeight(),
+                static_cast<float>(fraTarget->width()) * Screen::TwipsPerPixelX(),
+                CurrentPrinter(), *pbPage);
+    if (!pageScale) {
         return;
     }
-    DrawEverything(*pbPage, static_cast<qint16>(Index + 1));
+    m_page.PageScale = *pageScale;
+    m_page.Spots = static_cast<qint16>(Index + 1);
+    DrawEverything(m_page, *pbPage);
     for (int j = 0; j <= Index && j < static_cast<int>(pbTarget.size()); ++j) {
         pbTarget[j]->show();
         pbTarget[j]->Refresh();
@@ -452,18 +456,17 @@ void frmTarvik::cmdPrint_Click()
         return;
     }
     // Layouts and faces work in printer twips while the page is drawn for paper.
-    const double keptPageScale = basTarvik.PageScale;
-    basTarvik.PageScale = 1.0;
-    const qint16 spots = static_cast<qint16>(SelectedLayoutIndex() + 1);
+    PageOptions paper = m_page;
+    paper.PageScale = 1.0;
+    paper.Printing = true;
+    paper.Spots = static_cast<qint16>(SelectedLayoutIndex() + 1);
     for (std::size_t i = 0; i < pbTarget.size(); ++i) {
         pbTarget[i]->Cls();
         pbTarget[i]->hide();
         pbInvisiblePrint[i]->Cls();
     }
     Printer printer = CurrentPrinter();
-    basTarvik.Printing = -1;
-    DrawEverything(printer, spots);
-    basTarvik.Printing = 0;
+    DrawEverything(paper, printer);
     std::optional<SpoolJob> spoolJob;
     const bool printed = printer.EndPage(spoolJob);
     // Lets go of the large pictures the print made.
@@ -471,8 +474,7 @@ void frmTarvik::cmdPrint_Click()
         pbTarget[i]->setPicture(pbPage->Picture());
         pbInvisiblePrint[i]->setPicture(pbPage->Picture());
     }
-    basTarvik.PageScale = keptPageScale;
-    optLayout_Click(static_cast<qint16>(spots - 1));
+    optLayout_Click(static_cast<qint16>(paper.Spots - 1));
     if (spoolJob) {
         handOver(std::move(*spoolJob), printer.DisplayName());
     } else {
@@ -529,9 +531,9 @@ void frmTarvik::reportFailedPrint(const QString& printerName, QString reason)
                   tr("The page could not be printed on %1: %2").arg(printerName, reason));
 }
 
-void frmTarvik::DrawEverything(Destination& Destination, qint16 Spot)
+void frmTarvik::DrawEverything(const PageOptions& options, Destination& destination)
 {
-    ::DrawEverything(Destination, Spot, RenderBoxes{pbTarget, pbInvisiblePrint});
+    ::DrawEverything(options, destination, RenderBoxes{pbTarget, pbInvisiblePrint});
 }
 
 const Printer& frmTarvik::CurrentPrinter() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/PageOptions.h"
 #include "platform/Printer.h"
 #include "platform/PrinterLookup.h"
 
@@ -9,7 +10,6 @@
 #include <array>
 #include <functional>
 
-class Destination;
 class PictureBox;
 class QAction;
 class QGroupBox;
@@ -58,8 +58,9 @@ public:
     // An empty sink puts back the message box.
     void setMessageSink(MessageSink sink);
 
-    // Lays out Spot spots on the destination and draws one face per spot.
-    void DrawEverything(Destination& Destination, qint16 Spot);
+    // The page the preview shows: the selected face and colours, the spots of the last
+    // layout drawn, and the scale of the fitted page.
+    const PageOptions& pageOptions() const { return m_page; }
 
     // The index of the selected "N - Spot" button (the last one, should several be), or -1.
     qint16 SelectedLayoutIndex() const;
@@ -106,6 +107,7 @@ private:
     void wireEvents();
     void clearAndHideSpots();
     void redrawSelectedLayout();
+    void DrawEverything(const PageOptions& options, Destination& destination);
 
     void handOver(SpoolJob spoolJob, const QString& printerName);
     void endHandOver();
@@ -126,6 +128,7 @@ private:
     SpoolHandOver* m_handOver = nullptr;
     QString m_handOverPrinter;
     bool m_waitingToClose = false;
+    PageOptions m_page;
     MessageSink m_showMessage;
     QWidget* m_client = nullptr;
 };

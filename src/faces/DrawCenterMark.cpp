@@ -1,5 +1,8 @@
 #include "faces/DrawCenterMark.h"
 
+#include "faces/FaceTables.h"
+#include "faces/Palette.h"
+#include "geometry/PageOptions.h"
 #include "platform/DeviceContext.h"
 #include "platform/Screen.h"
 #include "platform/Surface.h"
@@ -27,24 +30,31 @@ double WholeTwipsPerPixel(float twipsPerPixel)
     return std::max(1.0, std::nearbyint(static_cast<double>(twipsPerPixel)));
 }
 
+Color markColor(const FaceTables& face, qint16 colorMode)
+{
+    return colorMode >= 1 && colorMode <= 3
+               ? face.MarkColor[static_cast<std::size_t>(colorMode - 1)]
+               : Palette::Black;
+}
+
 } // namespace
 
-void DrawCenterMark(Surface& Box, double Scale, double MarkSize, double MarkPenWidth,
-                    Color MarkColor)
+void DrawCenterMark(const PageOptions& options, Surface& box, double scale, const FaceTables& face)
 {
     const double tx = WholeTwipsPerPixel(Screen::TwipsPerPixelX());
     const double ty = WholeTwipsPerPixel(Screen::TwipsPerPixelY());
-    const int cx = RoundHalfEven(static_cast<double>(Box.ScaleWidth()) / 2 / tx);
-    const int cy = RoundHalfEven(static_cast<double>(Box.ScaleHeight()) / 2 / ty);
+    const int cx = RoundHalfEven(static_cast<double>(box.ScaleWidth()) / 2 / tx);
+    const int cy = RoundHalfEven(static_cast<double>(box.ScaleHeight()) / 2 / ty);
 
-    DeviceContext& dc = Box.hdc();
+    DeviceContext& dc = box.hdc();
     const GdiObject pen = dc.ExtCreatePen(
         PenStyle::Geometric | PenStyle::Solid | PenStyle::EndCapFlat | PenStyle::JoinRound,
-        RoundHalfEven(Scale * MarkPenWidth / tx), LogBrush{BrushStyleSolid, MarkColor, 0});
+        RoundHalfEven(scale * face.MarkPenWidth / tx),
+        LogBrush{BrushStyleSolid, markColor(face, options.ColorMode), 0});
     const GdiObject previous = dc.SelectObject(pen);
 
-    const double dx = (MarkSize / 2) * Scale / tx * Cos45;
-    const double dy = (MarkSize / 2) * Scale / ty * Cos45;
+    const double dx = (face.MarkSize / 2) * scale / tx * Cos45;
+    const double dy = (face.MarkSize / 2) * scale / ty * Cos45;
     // Up left, up right, down left, down right; each stroke starts at the centre.
     const std::array<std::array<double, 2>, 4> ends{{
         {cx - dx, cy - dy},

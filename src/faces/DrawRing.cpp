@@ -1,6 +1,6 @@
 #include "faces/DrawRing.h"
 
-#include "app/basTarvik.h"
+#include "geometry/PageOptions.h"
 #include "platform/Surface.h"
 
 namespace {
@@ -15,30 +15,30 @@ constexpr int ThinPrintingWidth = 6;
 // How far in, per pixel of line width, the second circle lies.
 constexpr double TwipsPerLinePixel = 13.0;
 
-int lineWidth(bool Thick)
+int lineWidth(bool printing, bool thick)
 {
-    if (basTarvik.Printing != 0) {
-        return Thick ? ThickPrintingWidth : ThinPrintingWidth;
+    if (printing) {
+        return thick ? ThickPrintingWidth : ThinPrintingWidth;
     }
-    return Thick ? ThickPreviewWidth : ThinPreviewWidth;
+    return thick ? ThickPreviewWidth : ThinPreviewWidth;
 }
 
 } // namespace
 
-void DrawRing(Surface& Box, float X, float Y, float Radius, Color ZoneColor, bool Thick,
-              Color LineColor)
+void DrawRing(const PageOptions& options, Surface& box, float x, float y, float radius,
+              Color zoneColor, bool thick, Color lineColor)
 {
-    const int w = lineWidth(Thick);
-    Box.setDrawWidth(w);
-    Box.setFillColor(ZoneColor);
-    Box.setFillStyle(0);
-    Box.Circle(X, Y, Radius, LineColor);
+    const int w = lineWidth(options.Printing, thick);
+    box.setDrawWidth(w);
+    box.setFillColor(zoneColor);
+    box.setFillStyle(0);
+    box.Circle(x, y, radius, lineColor);
 
-    const double innerRadius = static_cast<double>(Radius) - TwipsPerLinePixel * w;
+    const double innerRadius = static_cast<double>(radius) - TwipsPerLinePixel * w;
     // A ring this small is all outline; there is no inner part to repaint.
     if (innerRadius <= 0.0) {
         return;
     }
-    Box.setFillStyle(0);
-    Box.Circle(X, Y, innerRadius, ZoneColor);
+    box.setFillStyle(0);
+    box.Circle(x, y, innerRadius, zoneColor);
 }

@@ -1,10 +1,10 @@
 #include "faces/Faces.h"
 
-#include "app/basTarvik.h"
 #include "faces/DrawCenterMark.h"
 #include "faces/DrawRing.h"
 #include "faces/FaceTables.h"
 #include "faces/Palette.h"
+#include "geometry/PageOptions.h"
 
 #include <vector>
 
@@ -30,67 +30,62 @@ void apply(const RingFill& fill, std::vector<Ring>& rings)
     }
 }
 
-bool knownColorMode(qint16 ColorMode)
-{
-    return ColorMode >= 1 && ColorMode <= 3;
-}
-
 // The ring table is rebuilt on every call: entries start black and thin, the face fills
-// what it fills for the current colour mode.
-std::vector<Ring> BuildRings(const FaceTables& Face, double Scale, qint16 ColorMode)
+// what it fills for the colour mode.
+std::vector<Ring> BuildRings(const FaceTables& face, double scale, qint16 colorMode)
 {
-    std::vector<Ring> rings(Face.RadiusConstants.size());
+    std::vector<Ring> rings(face.RadiusConstants.size());
     for (std::size_t i = 0; i < rings.size(); ++i) {
-        rings[i].Radius = static_cast<float>(Face.RadiusConstants[i] * Scale);
+        rings[i].Radius = static_cast<float>(face.RadiusConstants[i] * scale);
     }
-    apply(Face.AnyColorMode, rings);
-    if (knownColorMode(ColorMode)) {
-        apply(Face.ByColorMode[static_cast<std::size_t>(ColorMode - 1)], rings);
+    apply(face.AnyColorMode, rings);
+    if (colorMode >= 1 && colorMode <= 3) {
+        apply(face.ByColorMode[static_cast<std::size_t>(colorMode - 1)], rings);
     }
     return rings;
 }
 
-void DrawTargetFace(const FaceTables& Face, Surface& Box, float CenterX, float CenterY,
-                    double Scale)
+void DrawTargetFace(const FaceTables& face, const PageOptions& options, Surface& box, float centerX,
+                    float centerY, double scale)
 {
-    const qint16 ColorMode = basTarvik.ColorMode;
-    for (const Ring& ring : BuildRings(Face, Scale, ColorMode)) {
-        DrawRing(Box, CenterX, CenterY, ring.Radius, ring.ZoneColor, ring.Thick, ring.LineColor);
+    for (const Ring& ring : BuildRings(face, scale, options.ColorMode)) {
+        DrawRing(options, box, centerX, centerY, ring.Radius, ring.ZoneColor, ring.Thick,
+                 ring.LineColor);
     }
-    const Color MarkColor = knownColorMode(ColorMode)
-                                ? Face.MarkColor[static_cast<std::size_t>(ColorMode - 1)]
-                                : Palette::Black;
-    DrawCenterMark(Box, Scale, Face.MarkSize, Face.MarkPenWidth, MarkColor);
+    DrawCenterMark(options, box, scale, face);
 }
 
 } // namespace
 
-void DrawVegas3Spot(Surface& Box, float CenterX, float CenterY, double Scale)
+void DrawVegas3Spot(const PageOptions& options, Surface& box, float centerX, float centerY,
+                    double scale)
 {
-    DrawTargetFace(Vegas3SpotFace, Box, CenterX, CenterY, Scale);
+    DrawTargetFace(Vegas3SpotFace, options, box, centerX, centerY, scale);
 }
 
-void DrawNFAA4Spot(Surface& Box, float CenterX, float CenterY, double Scale)
+void DrawNFAA4Spot(const PageOptions& options, Surface& box, float centerX, float centerY,
+                   double scale)
 {
-    DrawTargetFace(NFAA4SpotFace, Box, CenterX, CenterY, Scale);
+    DrawTargetFace(NFAA4SpotFace, options, box, centerX, centerY, scale);
 }
 
-void DrawNFAA5Spot(Surface& Box, float CenterX, float CenterY, double Scale)
+void DrawNFAA5Spot(const PageOptions& options, Surface& box, float centerX, float centerY,
+                   double scale)
 {
-    DrawTargetFace(NFAA5SpotFace, Box, CenterX, CenterY, Scale);
+    DrawTargetFace(NFAA5SpotFace, options, box, centerX, centerY, scale);
 }
 
-void DrawFace(qint16 TargetType, Surface& Box, float CenterX, float CenterY, double Scale)
+void DrawFace(const PageOptions& options, Surface& box, float centerX, float centerY, double scale)
 {
-    switch (TargetType) {
+    switch (options.TargetType) {
     case 1:
-        DrawVegas3Spot(Box, CenterX, CenterY, Scale);
+        DrawVegas3Spot(options, box, centerX, centerY, scale);
         break;
     case 2:
-        DrawNFAA4Spot(Box, CenterX, CenterY, Scale);
+        DrawNFAA4Spot(options, box, centerX, centerY, scale);
         break;
     case 3:
-        DrawNFAA5Spot(Box, CenterX, CenterY, Scale);
+        DrawNFAA5Spot(options, box, centerX, centerY, scale);
         break;
     default:
         break;

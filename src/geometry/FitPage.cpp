@@ -1,6 +1,5 @@
 #include "geometry/FitPage.h"
 
-#include "app/basTarvik.h"
 #include "platform/Box.h"
 
 namespace {
@@ -9,17 +8,17 @@ constexpr double ShareOfSpace = 0.95;
 
 } // namespace
 
-bool FitPage(float ScaleWidth, float ScaleHeight, float PanelWidth, const Destination& Printer,
-             Box& pbPage)
+std::optional<double> FitPage(float scaleWidth, float scaleHeight, float panelWidth,
+                              const Destination& printer, Box& pbPage)
 {
-    const double FW = PanelWidth;
-    const double SW = ScaleWidth;
-    const double SH = ScaleHeight;
-    const double PH = Printer.Height();
-    const double PW = Printer.Width();
+    const double FW = panelWidth;
+    const double SW = scaleWidth;
+    const double SH = scaleHeight;
+    const double PH = printer.Height();
+    const double PW = printer.Width();
     // A page without height has no shape to take; dividing by it would give no number.
     if (!(PH > 0.0) || !(PW >= 0.0)) {
-        return false;
+        return std::nullopt;
     }
 
     // Each side is computed from what the box reports back, so a box that aligns its
@@ -35,6 +34,5 @@ bool FitPage(float ScaleWidth, float ScaleHeight, float PanelWidth, const Destin
     }
     pbPage.setTop(static_cast<float>((SH - pbPage.Height()) / 2));
     pbPage.setLeft(static_cast<float>((SW - FW - pbPage.Width()) / 2 + FW));
-    basTarvik.PageScale = static_cast<double>(pbPage.Height()) / PH;
-    return true;
+    return static_cast<double>(pbPage.Height()) / PH;
 }

@@ -1,6 +1,6 @@
 #include "geometry/SpotLayouts.h"
 
-#include "app/basTarvik.h"
+#include "geometry/PageOptions.h"
 #include "platform/Box.h"
 
 #include <span>
@@ -58,22 +58,22 @@ constexpr Place SixSpots[] = {
 constexpr Layout Layouts[] = {{1, 1, OneSpot},   {2, 1, TwoSpots},  {2, 2, ThreeSpots},
                               {2, 2, FourSpots}, {3, 2, FiveSpots}, {3, 2, SixSpots}};
 
-double inchUnit()
+double inchUnit(double pageScale)
 {
-    return 1440 * basTarvik.PageScale;
+    return 1440 * pageScale;
 }
 
 // The size of one box along a page side of `length` split into `parts`, less half a
 // gap on each inner side.
-double boxLength(double length, int parts)
+double boxLength(double pageScale, double length, int parts)
 {
-    const double U = inchUnit();
+    const double U = inchUnit(pageScale);
     return parts == 1 ? length - U : (length - U) / parts - 30;
 }
 
-double topOf(TopRule rule, const SpotBoxes& pbTarget)
+double topOf(double pageScale, TopRule rule, const SpotBoxes& pbTarget)
 {
-    const double halfU = inchUnit() / 2;
+    const double halfU = inchUnit(pageScale) / 2;
     switch (rule) {
     case TopRule::Margin:
         return halfU;
@@ -89,9 +89,9 @@ double topOf(TopRule rule, const SpotBoxes& pbTarget)
     return halfU;
 }
 
-double leftOf(LeftRule rule, const SpotBoxes& pbTarget)
+double leftOf(double pageScale, LeftRule rule, const SpotBoxes& pbTarget)
 {
-    const double halfU = inchUnit() / 2;
+    const double halfU = inchUnit(pageScale) / 2;
     switch (rule) {
     case LeftRule::Margin:
         return halfU;
@@ -107,59 +107,70 @@ double leftOf(LeftRule rule, const SpotBoxes& pbTarget)
 
 // Sizes first, then every top, then every left: the later formulas read back the size
 // and top of box 0 (and the height of box 2) as the boxes report them.
-void layOut(const Layout& layout, const Destination& Destination, const SpotBoxes& pbTarget)
+void layOut(const Layout& layout, double pageScale, const Destination& destination,
+            const SpotBoxes& pbTarget)
 {
     for (std::size_t i = 0; i < layout.places.size(); ++i) {
-        pbTarget[i]->setHeight(static_cast<float>(boxLength(Destination.Height(), layout.rows)));
-        pbTarget[i]->setWidth(static_cast<float>(boxLength(Destination.Width(), layout.columns)));
+        pbTarget[i]->setHeight(
+            static_cast<float>(boxLength(pageScale, destination.Height(), layout.rows)));
+        pbTarget[i]->setWidth(
+            static_cast<float>(boxLength(pageScale, destination.Width(), layout.columns)));
     }
     for (std::size_t i = 0; i < layout.places.size(); ++i) {
-        pbTarget[i]->setTop(static_cast<float>(topOf(layout.places[i].top, pbTarget)));
+        pbTarget[i]->setTop(static_cast<float>(topOf(pageScale, layout.places[i].top, pbTarget)));
     }
     for (std::size_t i = 0; i < layout.places.size(); ++i) {
-        pbTarget[i]->setLeft(static_cast<float>(leftOf(layout.places[i].left, pbTarget)));
+        pbTarget[i]->setLeft(
+            static_cast<float>(leftOf(pageScale, layout.places[i].left, pbTarget)));
     }
 }
 
 } // namespace
 
-void LayoutSpots1(const Destination& Destination, const SpotBoxes& pbTarget)
+void LayoutSpots1(const PageOptions& options, const Destination& destination,
+                  const SpotBoxes& pbTarget)
 {
-    layOut(Layouts[0], Destination, pbTarget);
+    layOut(Layouts[0], options.PageScale, destination, pbTarget);
     pbTarget[0]->Cls();
 }
 
-void LayoutSpots2(const Destination& Destination, const SpotBoxes& pbTarget)
+void LayoutSpots2(const PageOptions& options, const Destination& destination,
+                  const SpotBoxes& pbTarget)
 {
-    layOut(Layouts[1], Destination, pbTarget);
+    layOut(Layouts[1], options.PageScale, destination, pbTarget);
 }
 
-void LayoutSpots3(const Destination& Destination, const SpotBoxes& pbTarget)
+void LayoutSpots3(const PageOptions& options, const Destination& destination,
+                  const SpotBoxes& pbTarget)
 {
-    layOut(Layouts[2], Destination, pbTarget);
+    layOut(Layouts[2], options.PageScale, destination, pbTarget);
 }
 
-void LayoutSpots4(const Destination& Destination, const SpotBoxes& pbTarget)
+void LayoutSpots4(const PageOptions& options, const Destination& destination,
+                  const SpotBoxes& pbTarget)
 {
-    layOut(Layouts[3], Destination, pbTarget);
+    layOut(Layouts[3], options.PageScale, destination, pbTarget);
 }
 
-void LayoutSpots5(const Destination& Destination, const SpotBoxes& pbTarget)
+void LayoutSpots5(const PageOptions& options, const Destination& destination,
+                  const SpotBoxes& pbTarget)
 {
-    layOut(Layouts[4], Destination, pbTarget);
+    layOut(Layouts[4], options.PageScale, destination, pbTarget);
 }
 
-void LayoutSpots6(const Destination& Destination, const SpotBoxes& pbTarget)
+void LayoutSpots6(const PageOptions& options, const Destination& destination,
+                  const SpotBoxes& pbTarget)
 {
-    layOut(Layouts[5], Destination, pbTarget);
+    layOut(Layouts[5], options.PageScale, destination, pbTarget);
 }
 
-void LayoutSpots(int Spot, const Destination& Destination, const SpotBoxes& pbTarget)
+void LayoutSpots(const PageOptions& options, const Destination& destination,
+                 const SpotBoxes& pbTarget)
 {
-    using LayoutProcedure = void (*)(const ::Destination&, const SpotBoxes&);
+    using LayoutProcedure = void (*)(const PageOptions&, const Destination&, const SpotBoxes&);
     static constexpr LayoutProcedure procedures[] = {LayoutSpots1, LayoutSpots2, LayoutSpots3,
                                                      LayoutSpots4, LayoutSpots5, LayoutSpots6};
-    if (Spot >= 1 && Spot <= 6) {
-        procedures[Spot - 1](Destination, pbTarget);
+    if (options.Spots >= 1 && options.Spots <= 6) {
+        procedures[options.Spots - 1](options, destination, pbTarget);
     }
 }

@@ -1,7 +1,7 @@
 #include "render/DrawEverything.h"
 
-#include "app/basTarvik.h"
 #include "faces/Faces.h"
+#include "geometry/PageOptions.h"
 #include "geometry/SpotLayouts.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
@@ -16,13 +16,14 @@ constexpr float LargeBoxFactor = 3;
 constexpr double LargeScaleFactor = 3.0;
 constexpr double TransferFactor = 0.3333;
 
-void drawSpotForPrinter(Printer& printer, const PictureBox& spotBox, PictureBox& large)
+void drawSpotForPrinter(const PageOptions& options, Printer& printer, const PictureBox& spotBox,
+                        PictureBox& large)
 {
     large.setHeight(LargeBoxFactor * spotBox.Height());
     large.setWidth(LargeBoxFactor * spotBox.Width());
     large.Cls();
-    DrawFace(basTarvik.TargetType, large, large.ScaleWidth() / 2, large.ScaleHeight() / 2,
-             basTarvik.PageScale * LargeScaleFactor);
+    DrawFace(options, large, large.ScaleWidth() / 2, large.ScaleHeight() / 2,
+             options.PageScale * LargeScaleFactor);
     large.setPicture(large.Image());
     printer.PaintPicture(large.Picture(), spotBox.Left(), spotBox.Top(),
                          large.Width() * TransferFactor, large.Height() * TransferFactor);
@@ -30,22 +31,22 @@ void drawSpotForPrinter(Printer& printer, const PictureBox& spotBox, PictureBox&
 
 } // namespace
 
-void DrawEverything(Destination& Destination, qint16 Spot, const RenderBoxes& boxes)
+void DrawEverything(const PageOptions& options, Destination& destination, const RenderBoxes& boxes)
 {
     SpotBoxes spotBoxes{};
     std::copy(boxes.pbTarget.begin(), boxes.pbTarget.end(), spotBoxes.begin());
-    LayoutSpots(Spot, Destination, spotBoxes);
+    LayoutSpots(options, destination, spotBoxes);
 
-    const int spots = std::min<int>(Spot, static_cast<int>(boxes.pbTarget.size()));
+    const int spots = std::min<int>(options.Spots, static_cast<int>(boxes.pbTarget.size()));
     for (int i = 0; i < spots; ++i) {
-        if (Destination.IsPrinter()) {
-            if (auto* printer = dynamic_cast<Printer*>(&Destination)) {
-                drawSpotForPrinter(*printer, *boxes.pbTarget[i], *boxes.pbInvisiblePrint[i]);
+        if (destination.IsPrinter()) {
+            if (auto* printer = dynamic_cast<Printer*>(&destination)) {
+                drawSpotForPrinter(options, *printer, *boxes.pbTarget[i],
+                                   *boxes.pbInvisiblePrint[i]);
             }
         } else {
             PictureBox& box = *boxes.pbTarget[i];
-            DrawFace(basTarvik.TargetType, box, box.ScaleWidth() / 2, box.ScaleHeight() / 2,
-                     basTarvik.PageScale);
+            DrawFace(options, box, box.ScaleWidth() / 2, box.ScaleHeight() / 2, options.PageScale);
         }
     }
 }

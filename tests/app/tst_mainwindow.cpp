@@ -232,7 +232,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         const auto window = [&language] {
             const LanguageScope speaking(language);
-            return std::make_unique<frmTarvik>(&letterPrinter);
+            return std::make_unique<frmTarvik>(letterPrinter());
         }();
         const auto* control = window->findChild<QWidget*>(name);
         QVERIFY2(control != nullptr, qPrintable(name));
@@ -275,15 +275,15 @@ private Q_SLOTS:
         QVERIFY(m_window->optColor[0]->isChecked());
         QVERIFY(m_window->optLayout[0]->isChecked());
         QCOMPARE(basTarvik.MainLoaded, qint16(-1));
-        QCOMPARE(basTarvik.TargetType, qint16(1));
-        QCOMPARE(basTarvik.ColorMode, qint16(1));
+        QCOMPARE(m_window->pageOptions().TargetType, qint16(1));
+        QCOMPARE(m_window->pageOptions().ColorMode, qint16(1));
         QVERIFY(firstSpotsVisible(*m_window, 1));
         // The Letter page of the window's printer, fitted into the stored inside area.
         QCOMPARE(m_window->pbPage->Width(), 4118.25f);
         QCOMPARE(m_window->pbPage->Height(), 5329.5f);
         QCOMPARE(m_window->pbPage->Top(), 140.25f);
         QCOMPARE(m_window->pbPage->Left(), 1803.375f);
-        QCOMPARE(basTarvik.PageScale, 5329.5 / 15840);
+        QCOMPARE(m_window->pageOptions().PageScale, 5329.5 / 15840);
         QCOMPARE(m_window->pbPage->geometry(), QRect(120, 9, 275, 355));
         for (const PictureBox* box : m_window->pbInvisiblePrint) {
             QVERIFY(box != nullptr);
@@ -308,9 +308,9 @@ private Q_SLOTS:
         QFETCH(int, expected);
         m_window->Form_Load();
         m_window->optTarget_Click(static_cast<qint16>(index));
-        QCOMPARE(basTarvik.TargetType, static_cast<qint16>(expected));
+        QCOMPARE(m_window->pageOptions().TargetType, static_cast<qint16>(expected));
         m_window->optColor_Click(static_cast<qint16>(index));
-        QCOMPARE(basTarvik.ColorMode, static_cast<qint16>(expected));
+        QCOMPARE(m_window->pageOptions().ColorMode, static_cast<qint16>(expected));
     }
 
     // Whatever is clicked, exactly the first N spot boxes show, N the selected layout.
@@ -332,8 +332,8 @@ private Q_SLOTS:
         }
         // A change of face or colour keeps the layout selection.
         QVERIFY(m_window->optLayout[5]->isChecked());
-        QCOMPARE(basTarvik.TargetType, qint16(2));
-        QCOMPARE(basTarvik.ColorMode, qint16(3));
+        QCOMPARE(m_window->pageOptions().TargetType, qint16(2));
+        QCOMPARE(m_window->pageOptions().ColorMode, qint16(3));
     }
 
     void noLayoutSelectedDrawsOneSpot()

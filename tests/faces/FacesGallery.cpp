@@ -1,8 +1,8 @@
 // Writes a PNG with one spot of each face in each colour mode, drawn as the Print command
 // draws them (three times larger with printing outlines, then shrunk to a third), for
 // the README: faces_gallery OUTPUT.png
-#include "app/basTarvik.h"
 #include "faces/Faces.h"
+#include "geometry/PageOptions.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 
@@ -23,18 +23,15 @@ constexpr double SpotScale = 0.45;
 constexpr int Cell = 400;
 constexpr int Margin = 40;
 
-QImage printedSpot(qint16 TargetType, qint16 ColorMode)
+QImage printedSpot(qint16 targetType, qint16 colorMode)
 {
-    basTarvik = {};
-    basTarvik.TargetType = TargetType;
-    basTarvik.ColorMode = ColorMode;
-    basTarvik.Printing = -1;
+    const PageOptions options{.TargetType = targetType, .ColorMode = colorMode, .Printing = true};
 
     PictureBox box(White, nullptr);
     box.setWidth(3 * Cell * TwipsPerPixel);
     box.setHeight(3 * Cell * TwipsPerPixel);
     box.Cls();
-    DrawFace(TargetType, box, box.ScaleWidth() / 2, box.ScaleHeight() / 2, SpotScale * 3.0);
+    DrawFace(options, box, box.ScaleWidth() / 2, box.ScaleHeight() / 2, SpotScale * 3.0);
     return box.Image().scaled(Cell, Cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

@@ -1,6 +1,6 @@
 #include "RecordingSurface.h"
-#include "app/basTarvik.h"
 #include "faces/DrawRing.h"
+#include "geometry/PageOptions.h"
 #include "platform/Screen.h"
 
 #include <QTest>
@@ -12,7 +12,6 @@ class DrawRingTest final : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { Screen::setTwipsPerPixel(15.0f); }
-    void init() { basTarvik = {}; }
 
     void outlineWidthAndSecondCircle_data();
     void outlineWidthAndSecondCircle();
@@ -23,16 +22,14 @@ private Q_SLOTS:
 void DrawRingTest::outlineWidthAndSecondCircle_data()
 {
     QTest::addColumn<bool>("thick");
-    QTest::addColumn<qint16>("printing");
+    QTest::addColumn<bool>("printing");
     QTest::addColumn<int>("width");
     QTest::addColumn<double>("inset");
 
-    QTest::newRow("thick, preview") << true << qint16(0) << 3 << 39.0;
-    QTest::newRow("thin, preview") << false << qint16(0) << 1 << 13.0;
-    QTest::newRow("thick, printing") << true << qint16(-1) << 9 << 117.0;
-    QTest::newRow("thin, printing") << false << qint16(-1) << 6 << 78.0;
-    QTest::newRow("thick, Printing any nonzero") << true << qint16(1) << 9 << 117.0;
-    QTest::newRow("thin, Printing any nonzero") << false << qint16(1) << 6 << 78.0;
+    QTest::newRow("thick, preview") << true << false << 3 << 39.0;
+    QTest::newRow("thin, preview") << false << false << 1 << 13.0;
+    QTest::newRow("thick, printing") << true << true << 9 << 117.0;
+    QTest::newRow("thin, printing") << false << true << 6 << 78.0;
 }
 
 // The disc in the zone colour outlined in the line colour, then a circle just inside
@@ -40,16 +37,16 @@ void DrawRingTest::outlineWidthAndSecondCircle_data()
 void DrawRingTest::outlineWidthAndSecondCircle()
 {
     QFETCH(bool, thick);
-    QFETCH(qint16, printing);
+    QFETCH(bool, printing);
     QFETCH(int, width);
     QFETCH(double, inset);
-    basTarvik.Printing = printing;
     constexpr Color Zone = 0x000000FF;
     constexpr Color Line = 0x00FF0000;
     const float radius = 17043.6953125f;
 
     R box(36000.0f, 36000.0f);
-    DrawRing(box, 18000.5f, 17999.25f, radius, Zone, thick, Line);
+    DrawRing(PageOptions{.Printing = printing}, box, 18000.5f, 17999.25f, radius, Zone, thick,
+             Line);
 
     const QStringList expected{
         R::drawWidthCall(width), R::fillColorCall(Zone),
@@ -84,7 +81,7 @@ void DrawRingTest::ringTooSmallForASecondCircle()
     QFETCH(int, circles);
 
     R box(1000.0f, 1000.0f);
-    DrawRing(box, 500.0f, 500.0f, radius, 0x00FFFFFF, thick, 0x00000000);
+    DrawRing(PageOptions{}, box, 500.0f, 500.0f, radius, 0x00FFFFFF, thick, 0x00000000);
 
     const QStringList drawn = box.calls().filter(QStringLiteral("Circle"));
     QCOMPARE(drawn.size(), circles);

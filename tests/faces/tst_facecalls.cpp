@@ -1,7 +1,7 @@
 #include "FaceFigures.h"
 #include "RecordingSurface.h"
-#include "app/basTarvik.h"
 #include "faces/Faces.h"
+#include "geometry/PageOptions.h"
 #include "platform/Screen.h"
 
 #include <QTest>
@@ -14,19 +14,11 @@ namespace {
 constexpr auto FirstPen = static_cast<GdiObject>(1);
 constexpr std::uint32_t GeometricSolidFlatRound = 0x10200;
 
-void drawFace(int TargetType, R& box, float CenterX, float CenterY, double Scale)
+PageOptions page(int targetType, qint16 colorMode, bool printing = false)
 {
-    switch (TargetType) {
-    case 1:
-        DrawVegas3Spot(box, CenterX, CenterY, Scale);
-        break;
-    case 2:
-        DrawNFAA4Spot(box, CenterX, CenterY, Scale);
-        break;
-    default:
-        DrawNFAA5Spot(box, CenterX, CenterY, Scale);
-        break;
-    }
+    return {.TargetType = static_cast<qint16>(targetType),
+            .ColorMode = colorMode,
+            .Printing = printing};
 }
 
 // The calls one ring must make: its disc with the outline, then the circle 13 twips per
@@ -70,10 +62,10 @@ QStringList faceCalls(const ExpectedFace& face, float x, float y, double Scale, 
     return calls;
 }
 
-QStringList record(int TargetType, double Scale)
+QStringList record(const PageOptions& options, double scale)
 {
     R box(36000.0f, 36000.0f);
-    drawFace(TargetType, box, 18000.0f, 18000.0f, Scale);
+    DrawFace(options, box, 18000.0f, 18000.0f, scale);
     return box.calls();
 }
 
@@ -84,7 +76,6 @@ class FaceCallsTest final : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { Screen::setTwipsPerPixel(15.0f); }
-    void init() { basTarvik = {}; }
     void cleanup() { Screen::setTwipsPerPixel(15.0f); }
 
     void ringsAndMarkInEveryColorMode_data();
@@ -130,11 +121,10 @@ void FaceCallsTest::ringsAndMarkInEveryColorMode()
     QFETCH(qint16, colorMode);
     QFETCH(int, penWidth);
     QFETCH(int, offset);
-    basTarvik.ColorMode = colorMode;
     const ExpectedFace face = expectedFace(targetType, colorMode);
 
     R box(36000.0f, 36000.0f);
-    drawFace(targetType, box, 18000.0f, 18000.0f, 3.0);
+    DrawFace(page(targetType, colorMode), box, 18000.0f, 18000.0f, 3.0);
 
     const QStringList expected = faceCalls(face, 18000.0f, 18000.0f, 3.0, false) +
                                  markCalls(1200, 1200, penWidth, offset, offset, face.Mark);
@@ -145,8 +135,7 @@ void FaceCallsTest::ringsAndMarkInEveryColorMode()
 
 void FaceCallsTest::radiiAreSinglePrecision()
 {
-    basTarvik.ColorMode = 1;
-    const QStringList calls = record(1, 3.0);
+    const QStringList calls = record(page(1, 1), 3.0);
     QCOMPARE(calls.at(3), R::circleCall(18000.0f, 18000.0f, 17043.6953125, 0x00000000));
     QCOMPARE(calls.at(5), R::circleCall(18000.0f, 18000.0f, 17004.6953125, 0x00FF0000));
 }
@@ -189,10 +178,9 @@ void FaceCallsTest::markFigures()
     QFETCH(int, penWidth);
     QFETCH(int, offset);
     Screen::setTwipsPerPixel(twipsPerPixel);
-    basTarvik.ColorMode = 3;
 
     R box(boxWidth, boxHeight);
-    drawFace(targetType, box, boxWidth / 2, boxHeight / 2, scale);
+    DrawFace(page(targetType, 3), box, boxWidth / 2, boxHeight / 2, scale);
 
     const QStringList& calls = box.calls();
     QCOMPARE(calls.mid(calls.size() - 12), markCalls(cx, cy, penWidth, offset, offset, 0x00000000));
@@ -201,9 +189,8 @@ void FaceCallsTest::markFigures()
 // The spot's centre places the rings; the X goes to the middle of the box.
 void FaceCallsTest::markIsCentredOnTheBoxNotOnTheSpot()
 {
-    basTarvik.ColorMode = 1;
     R box(2955.0f, 2985.0f);
-    DrawNFAA4Spot(box, 700.25f, 2100.5f, 1.0);
+    DrawNFAA4Spot(page(2, 1), box, 700.25f, 2100.5f, 1.0);
 
     const ExpectedFace face = expectedFace(2, 1);
     QCOMPARE(box.calls(), faceCalls(face, 700.25f, 2100.5f, 1.0, false) +
@@ -229,36 +216,32 @@ void FaceCallsTest::printingWidensOutlinesOnly()
 {
     QFETCH(int, targetType);
     QFETCH(qint16, colorMode);
-    basTarvik.ColorMode = colorMode;
     const ExpectedFace face = expectedFace(targetType, colorMode);
-    const QStringList preview = record(targetType, 3.0);
-    basTarvik.Printing = -1;
-    const QStringList printing = record(targetType, 3.0);
+    const QStringList preview = record(page(targetType, colorMode), 3.0);
+    const QStringList printing = record(page(targetType, colorMode, true), 3.0);
 
     QCOMPARE(printing.mid(0, printing.size() - 12), faceCalls(face, 18000.0f, 18000.0f, 3.0, true));
     QCOMPARE(preview.mid(0, preview.size() - 12), faceCalls(face, 18000.0f, 18000.0f, 3.0, false));
     QCOMPARE(printing.mid(printing.size() - 12), preview.mid(preview.size() - 12));
 }
 
-// The rest of the shared state does not reach the faces.
+// The rest of the page's options does not reach a face: it is drawn at the scale it is
+// given, whatever the page's scale, spots or selected face.
 void FaceCallsTest::onlyPrintingAndColorModeMatter()
 {
-    for (const qint16 printing : {qint16(0), qint16(-1)}) {
-        basTarvik = {};
-        basTarvik.ColorMode = 2;
-        basTarvik.Printing = printing;
-        const QStringList plain = record(2, 1.0);
+    const auto drawn = [](const PageOptions& options) {
+        R box(36000.0f, 36000.0f);
+        DrawNFAA4Spot(options, box, 18000.0f, 18000.0f, 1.0);
+        return box.calls();
+    };
+    for (const bool printing : {false, true}) {
+        PageOptions options = page(2, 2, printing);
+        const QStringList plain = drawn(options);
 
-        basTarvik.AppPath = u"/elsewhere/"_s;
-        basTarvik.IniFile = u"/elsewhere/Tarvik.ini"_s;
-        basTarvik.PageScale = 0.37;
-        basTarvik.TargetType = 3;
-        basTarvik.MainLoaded = -1;
-        basTarvik.SavedTop = 1200;
-        basTarvik.SavedLeft = 900;
-        basTarvik.ShowSplash = -1;
-        basTarvik.AboutMode = -1;
-        QCOMPARE(record(2, 1.0), plain);
+        options.PageScale = 0.37;
+        options.Spots = 5;
+        options.TargetType = 3;
+        QCOMPARE(drawn(options), plain);
     }
 }
 
@@ -279,12 +262,10 @@ void FaceCallsTest::drawFaceChoosesByTargetType()
 {
     QFETCH(qint16, targetType);
     QFETCH(int, face);
-    basTarvik.ColorMode = 1;
-
     R box(36000.0f, 36000.0f);
-    DrawFace(targetType, box, 18000.0f, 18000.0f, 3.0);
+    DrawFace(page(targetType, 1), box, 18000.0f, 18000.0f, 3.0);
 
-    QCOMPARE(box.calls(), face == 0 ? QStringList() : record(face, 3.0));
+    QCOMPARE(box.calls(), face == 0 ? QStringList() : record(page(face, 1), 3.0));
 }
 
 QTEST_MAIN(FaceCallsTest)

@@ -1,7 +1,7 @@
 #include "ColorNames.h"
 #include "FaceFigures.h"
-#include "app/basTarvik.h"
 #include "faces/Faces.h"
+#include "geometry/PageOptions.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 
@@ -25,21 +25,6 @@ QPoint pixelOnAxis(double cx, double cy, double distance, int axis)
             static_cast<int>(std::floor(cy + dy[axis] * distance))};
 }
 
-void draw(int TargetType, PictureBox& box, double Scale)
-{
-    switch (TargetType) {
-    case 1:
-        DrawVegas3Spot(box, box.ScaleWidth() / 2, box.ScaleHeight() / 2, Scale);
-        break;
-    case 2:
-        DrawNFAA4Spot(box, box.ScaleWidth() / 2, box.ScaleHeight() / 2, Scale);
-        break;
-    default:
-        DrawNFAA5Spot(box, box.ScaleWidth() / 2, box.ScaleHeight() / 2, Scale);
-        break;
-    }
-}
-
 } // namespace
 
 class FacePixelsTest final : public QObject {
@@ -47,7 +32,6 @@ class FacePixelsTest final : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { Screen::setTwipsPerPixel(15.0f); }
-    void init() { basTarvik = {}; }
 
     void zonesOutlinesAndMark_data();
     void zonesOutlinesAndMark();
@@ -58,14 +42,15 @@ void FacePixelsTest::zonesOutlinesAndMark_data()
     QTest::addColumn<int>("targetType");
     QTest::addColumn<qint16>("colorMode");
     QTest::addColumn<double>("scale");
-    QTest::addColumn<qint16>("printing");
+    QTest::addColumn<bool>("printing");
 
     const struct {
         const char* name;
         double scale;
-        qint16 printing;
-    } drawings[] = {
-        {"preview at paper size", 1.0, 0}, {"small preview", 0.4, 0}, {"printing box", 3.0, -1}};
+        bool printing;
+    } drawings[] = {{"preview at paper size", 1.0, false},
+                    {"small preview", 0.4, false},
+                    {"printing box", 3.0, true}};
     for (const auto& drawing : drawings) {
         for (const int targetType : {1, 2, 3}) {
             for (const qint16 mode : {1, 2, 3, 0}) {
@@ -85,9 +70,7 @@ void FacePixelsTest::zonesOutlinesAndMark()
     QFETCH(int, targetType);
     QFETCH(qint16, colorMode);
     QFETCH(double, scale);
-    QFETCH(qint16, printing);
-    basTarvik.ColorMode = colorMode;
-    basTarvik.Printing = printing;
+    QFETCH(bool, printing);
     const ExpectedFace face = expectedFace(targetType, colorMode);
 
     PictureBox box(Background, nullptr);
@@ -95,7 +78,10 @@ void FacePixelsTest::zonesOutlinesAndMark()
     box.setWidth(side);
     box.setHeight(side);
     box.Cls();
-    draw(targetType, box, scale);
+    const PageOptions options{.TargetType = static_cast<qint16>(targetType),
+                              .ColorMode = colorMode,
+                              .Printing = printing};
+    DrawFace(options, box, box.ScaleWidth() / 2, box.ScaleHeight() / 2, scale);
     const QImage image = box.Image();
 
     const double centre = side / 2 / 15.0;
@@ -115,7 +101,7 @@ void FacePixelsTest::zonesOutlinesAndMark()
                                .arg(zone.x())
                                .arg(zone.y())
                                .arg(PixelName(image, zone.x(), zone.y()), ColorName(ring.Zone))));
-            if (printing != 0) {
+            if (printing) {
                 const QPoint line = pixelOnAxis(centre, centre, outlineMiddle, axis);
                 QVERIFY2(PixelName(image, line.x(), line.y()) == ColorName(ring.Line),
                          qPrintable(

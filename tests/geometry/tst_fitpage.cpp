@@ -1,5 +1,4 @@
 #include "TestBoxes.h"
-#include "app/basTarvik.h"
 #include "geometry/FitPage.h"
 
 #include <QTest>
@@ -10,8 +9,6 @@ class TestFitPage : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { basTarvik = {}; }
-
     void fitsPrinterPages_data()
     {
         QTest::addColumn<float>("pageWidth");
@@ -45,15 +42,16 @@ private Q_SLOTS:
 
         ExactBox pbPage;
         const FixedDestination printer(pageWidth, pageHeight, true);
-        QVERIFY(FitPage(6210, 5610, 1515, printer, pbPage));
+        const std::optional<double> scale = FitPage(6210, 5610, 1515, printer, pbPage);
+        QVERIFY(scale);
 
         QVERIFY(qAbs(pbPage.width - width) < 0.001);
         QVERIFY(qAbs(pbPage.height - height) < 0.001);
         QVERIFY(qAbs(pbPage.top - top) < 0.001);
         QVERIFY(qAbs(pbPage.left - left) < 0.001);
-        QVERIFY(qAbs(basTarvik.PageScale - pageScale) < 1e-6);
+        QVERIFY(qAbs(*scale - pageScale) < 1e-6);
         // The scale is the box's height, as the box reports it, over the page's height.
-        QCOMPARE(basTarvik.PageScale, static_cast<double>(pbPage.height) / pageHeight);
+        QCOMPARE(*scale, static_cast<double>(pbPage.height) / pageHeight);
     }
 
     // A page without a height cannot be fitted: nothing is changed and no scale made up.
@@ -62,11 +60,9 @@ private Q_SLOTS:
         ExactBox pbPage;
         pbPage.width = 3906;
         pbPage.height = 5055;
-        basTarvik.PageScale = 0.3;
         QVERIFY(!FitPage(6210, 5610, 1515, FixedDestination(12240, 0, true), pbPage));
         QCOMPARE(pbPage.width, 3906.f);
         QCOMPARE(pbPage.height, 5055.f);
-        QCOMPARE(basTarvik.PageScale, 0.3);
     }
 };
 

@@ -1,5 +1,5 @@
 #include "TestBoxes.h"
-#include "app/basTarvik.h"
+#include "geometry/PageOptions.h"
 #include "geometry/SpotLayouts.h"
 
 #include <QTest>
@@ -19,14 +19,18 @@ struct Boxes {
     }
 };
 
+// A page of `spots` spots at this scale.
+PageOptions page(int spots, double pageScale = 1.0)
+{
+    return {.Spots = static_cast<qint16>(spots), .PageScale = pageScale};
+}
+
 } // namespace
 
 class TestSpotLayouts : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { basTarvik = {}; }
-
     // A US Letter sheet in printer twips, as the Print command lays it out.
     void letterPage_data()
     {
@@ -67,9 +71,8 @@ private Q_SLOTS:
         QFETCH(float, width);
         QFETCH(float, height);
 
-        basTarvik.PageScale = 1.0;
         Boxes boxes;
-        LayoutSpots(spots, FixedDestination(12240, 15840, true), boxes.pointers());
+        LayoutSpots(page(spots), FixedDestination(12240, 15840, true), boxes.pointers());
         const ExactBox& placed = boxes.boxes[box];
         QCOMPARE(placed.left, left);
         QCOMPARE(placed.top, top);
@@ -80,10 +83,8 @@ private Q_SLOTS:
     // On a small preview the margins shrink with the page, the gaps between boxes don't.
     void quarterScaleKeepsGaps()
     {
-        basTarvik.PageScale = 0.25;
         Boxes boxes;
-        const FixedDestination page(3060, 3960);
-        LayoutSpots6(page, boxes.pointers());
+        LayoutSpots6(page(6, 0.25), FixedDestination(3060, 3960), boxes.pointers());
         const auto& b = boxes.boxes;
         QCOMPARE(b[0].left, 180.f);
         QCOMPARE(b[0].top, 180.f);
@@ -100,16 +101,15 @@ private Q_SLOTS:
     // Only the one-spot layout clears its box; fewer spots leave the others in place.
     void clearingAndUntouchedBoxes()
     {
-        basTarvik.PageScale = 1.0;
         Boxes boxes;
-        const FixedDestination page(12240, 15840);
-        LayoutSpots6(page, boxes.pointers());
+        const FixedDestination sheet(12240, 15840);
+        LayoutSpots6(page(6), sheet, boxes.pointers());
         const ExactBox before = boxes.boxes[5];
         for (int spots = 2; spots <= 6; ++spots) {
-            LayoutSpots(spots, page, boxes.pointers());
+            LayoutSpots(page(spots), sheet, boxes.pointers());
         }
         QCOMPARE(boxes.boxes[0].clears, 0);
-        LayoutSpots1(page, boxes.pointers());
+        LayoutSpots1(page(1), sheet, boxes.pointers());
         QCOMPARE(boxes.boxes[0].clears, 1);
         QCOMPARE(boxes.boxes[5].left, before.left);
         QCOMPARE(boxes.boxes[5].top, before.top);
@@ -119,10 +119,9 @@ private Q_SLOTS:
     // No layout for a number of spots outside 1 to 6.
     void otherCountsLayOutNothing()
     {
-        basTarvik.PageScale = 1.0;
         Boxes boxes;
-        LayoutSpots(0, FixedDestination(12240, 15840), boxes.pointers());
-        LayoutSpots(7, FixedDestination(12240, 15840), boxes.pointers());
+        LayoutSpots(page(0), FixedDestination(12240, 15840), boxes.pointers());
+        LayoutSpots(page(7), FixedDestination(12240, 15840), boxes.pointers());
         for (const ExactBox& box : boxes.boxes) {
             QCOMPARE(box.width, 0.f);
             QCOMPARE(box.clears, 0);

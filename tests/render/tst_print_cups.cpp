@@ -107,7 +107,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         QTest::mouseClick(m_window->optLayout[1], Qt::LeftButton);
-        const double pageScale = basTarvik.PageScale;
+        const double pageScale = m_window->pageOptions().PageScale;
 
         if (how == QStringLiteral("stop")) {
             m_cups->stop();
@@ -124,9 +124,10 @@ private Q_SLOTS:
 
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(m_messages[0].contains(m_cups->queueName()), qPrintable(m_messages[0]));
-        QCOMPARE(basTarvik.PageScale, pageScale);
-        QVERIFY(basTarvik.PageScale > 0.3 && basTarvik.PageScale < 0.35);
-        QCOMPARE(basTarvik.Printing, qint16(0));
+        QCOMPARE(m_window->pageOptions().PageScale, pageScale);
+        QVERIFY(m_window->pageOptions().PageScale > 0.3 &&
+                m_window->pageOptions().PageScale < 0.35);
+        QVERIFY(!m_window->pageOptions().Printing);
         QVERIFY(m_window->pbTarget[0]->Visible());
         QVERIFY(m_window->pbTarget[1]->Visible());
         QVERIFY(!m_window->pbTarget[2]->Visible());

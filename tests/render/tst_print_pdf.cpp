@@ -108,7 +108,7 @@ private Q_SLOTS:
         frmTarvik& window = loadWindow(file, QPageSize(QPageSize::Letter));
         QTest::mouseClick(window.optTarget[1], Qt::LeftButton);
         QTest::mouseClick(window.optLayout[2], Qt::LeftButton);
-        const double pageScale = basTarvik.PageScale;
+        const double pageScale = window.pageOptions().PageScale;
         const QImage spotBefore = window.pbTarget[0]->Image();
 
         QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
@@ -118,9 +118,9 @@ private Q_SLOTS:
 
         QVERIFY(!first.isNull());
         QCOMPARE(first, second);
-        QCOMPARE(basTarvik.PageScale, pageScale);
-        QCOMPARE(basTarvik.Printing, qint16(0));
-        QCOMPARE(basTarvik.TargetType, qint16(2));
+        QCOMPARE(window.pageOptions().PageScale, pageScale);
+        QVERIFY(!window.pageOptions().Printing);
+        QCOMPARE(window.pageOptions().TargetType, qint16(2));
         QVERIFY(window.optLayout[2]->isChecked());
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(window.pbTarget[i]->Visible(), i < 3);
@@ -136,7 +136,7 @@ private Q_SLOTS:
         const QString file = m_dir.filePath(QStringLiteral("missing-folder/page.pdf"));
         frmTarvik& window = loadWindow(file, QPageSize(QPageSize::A4));
         QTest::mouseClick(window.optLayout[3], Qt::LeftButton);
-        const double pageScale = basTarvik.PageScale;
+        const double pageScale = window.pageOptions().PageScale;
 
         QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
 
@@ -146,8 +146,8 @@ private Q_SLOTS:
                      m_messages[0].text.contains(QStringLiteral("missing-folder")),
                  qPrintable(m_messages[0].text));
         QVERIFY(!QFile::exists(file));
-        QCOMPARE(basTarvik.PageScale, pageScale);
-        QCOMPARE(basTarvik.Printing, qint16(0));
+        QCOMPARE(window.pageOptions().PageScale, pageScale);
+        QVERIFY(!window.pageOptions().Printing);
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(window.pbTarget[i]->Visible(), i < 4);
         }

@@ -1,6 +1,6 @@
 #include "TestBoxes.h"
 
-#include "app/basTarvik.h"
+#include "geometry/PageOptions.h"
 #include "geometry/SpotLayouts.h"
 
 FixedDestination::FixedDestination(float width, float height, bool printer)
@@ -16,9 +16,7 @@ std::array<ExactBox, 6> LayoutOnSheet(int spots, float width, float height)
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         pointers[i] = &boxes[i];
     }
-    const double kept = basTarvik.PageScale;
-    basTarvik.PageScale = 1.0;
-    LayoutSpots(spots, FixedDestination(width, height, true), pointers);
-    basTarvik.PageScale = kept;
+    LayoutSpots(PageOptions{.Spots = static_cast<qint16>(spots), .PageScale = 1.0},
+                FixedDestination(width, height, true), pointers);
     return boxes;
 }
