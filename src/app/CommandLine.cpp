@@ -1,15 +1,16 @@
 #include "app/CommandLine.h"
 
+#include "app/PrintFailure.h"
 #include "app/Translations.h"
-#include "app/basTarvik.h"
-#include "app/frmTarvik.h"
+#include "geometry/PageOptions.h"
+#include "platform/Printer.h"
 #include "platform/PrinterLookup.h"
+#include "render/DrawPrinterPage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QRadioButton>
 
 #include <cstdio>
 #include <optional>
@@ -88,19 +89,14 @@ std::optional<int> indexOf(const QString& value, std::initializer_list<const cha
 
 int printPage(const PageRequest& request)
 {
-    const Printer printer = Printer::PdfFile(request.fileName, request.paper, request.orientation);
-    frmTarvik window(printer);
-    QString failure;
-    window.setMessageSink(
-        [&failure](QMessageBox::Icon, const QString&, const QString& text) { failure = text; });
-    // The same selections and the same Print command as in the window.
-    window.CreateControlArrays();
-    window.optTarget[request.face]->setChecked(true);
-    window.optColor[request.color]->setChecked(true);
-    window.optLayout[request.spots - 1]->setChecked(true);
-    window.cmdPrint_Click();
-    if (!failure.isEmpty()) {
-        printLine(stderr, QStringLiteral("tarvik: ") + failure.simplified());
+    Printer printer = Printer::PdfFile(request.fileName, request.paper, request.orientation);
+    // The same page as the Print command prints, with the options of the same buttons.
+    const PageOptions options{.TargetType = static_cast<qint16>(request.face + 1),
+                              .ColorMode = static_cast<qint16>(request.color + 1),
+                              .Spots = static_cast<qint16>(request.spots)};
+    DrawPrinterPage(options, printer);
+    if (!printer.EndDoc()) {
+        printLine(stderr, QStringLiteral("tarvik: ") + PrintFailureText(printer).simplified());
         return 1;
     }
     printLine(stdout, Text::tr("Wrote %1").arg(QDir::toNativeSeparators(request.fileName)));

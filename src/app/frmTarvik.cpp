@@ -2,6 +2,7 @@
 
 #include "app/AboutCommand.h"
 #include "app/Forms.h"
+#include "app/PrintFailure.h"
 #include "app/Program.h"
 #include "app/Settings.h"
 #include "app/WindowIcon.h"
@@ -15,6 +16,7 @@
 #include "platform/SpoolHandOver.h"
 #include "platform/Twips.h"
 #include "render/DrawEverything.h"
+#include "render/DrawPrinterPage.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -196,15 +198,6 @@ void frmTarvik::buildControls()
                                   180, 300 + 300 * i, 1215, 315);
     }
 
-    // Outside the inside area and never shown: the drawing box for printing.
-    pbInvisiblePrint[0] = new PictureBox(White, m_client);
-    pbInvisiblePrint[0]->setObjectName(indexed("pbInvisiblePrint", 0));
-    pbInvisiblePrint[0]->hide();
-    pbInvisiblePrint[0]->setLeft(6540);
-    pbInvisiblePrint[0]->setTop(660);
-    pbInvisiblePrint[0]->setWidth(2775);
-    pbInvisiblePrint[0]->setHeight(4335);
-
     QWidget* previous = optTarget[0];
     const auto chain = [&previous](QWidget* next) {
         setTabOrder(previous, next);
@@ -351,10 +344,6 @@ void frmTarvik::CreateControlArrays()
         pbTarget[i] = pbTarget[0]->createElement();
         pbTarget[i]->setObjectName(indexed("pbTarget", static_cast<int>(i)));
     }
-    for (std::size_t i = 1; i < pbInvisiblePrint.size(); ++i) {
-        pbInvisiblePrint[i] = pbInvisiblePrint[0]->createElement();
-        pbInvisiblePrint[i]->setObjectName(indexed("pbInvisiblePrint", static_cast<int>(i)));
-    }
 }
 
 void frmTarvik::changeEvent(QEvent* event)
@@ -443,7 +432,9 @@ void frmTarvik::optLayout_Click(qint16 Index)
     }
     m_page.PageScale = *pageScale;
     m_page.Spots = static_cast<qint16>(Index + 1);
-    DrawEverything(m_page, *pbPage);
+    RenderBoxes boxes{};
+    std::copy(pbTarget.begin(), pbTarget.end(), boxes.pbTarget.begin());
+    DrawEverything(m_page, *pbPage, boxes);
     for (int j = 0; j <= Index && j < static_cast<int>(pbTarget.size()); ++j) {
         pbTarget[j]->show();
         pbTarget[j]->Refresh();
@@ -455,26 +446,14 @@ void frmTarvik::cmdPrint_Click()
     if (m_handOver != nullptr) {
         return;
     }
-    // Layouts and faces work in printer twips while the page is drawn for paper.
-    PageOptions paper = m_page;
-    paper.PageScale = 1.0;
-    paper.Printing = true;
-    paper.Spots = static_cast<qint16>(SelectedLayoutIndex() + 1);
-    for (std::size_t i = 0; i < pbTarget.size(); ++i) {
-        pbTarget[i]->Cls();
-        pbTarget[i]->hide();
-        pbInvisiblePrint[i]->Cls();
-    }
+    PageOptions selected = m_page;
+    selected.Spots = static_cast<qint16>(SelectedLayoutIndex() + 1);
+    clearAndHideSpots();
     Printer printer = CurrentPrinter();
-    DrawEverything(paper, printer);
+    DrawPrinterPage(selected, printer);
     std::optional<SpoolJob> spoolJob;
     const bool printed = printer.EndPage(spoolJob);
-    // Lets go of the large pictures the print made.
-    for (std::size_t i = 0; i < pbTarget.size(); ++i) {
-        pbTarget[i]->setPicture(pbPage->Picture());
-        pbInvisiblePrint[i]->setPicture(pbPage->Picture());
-    }
-    optLayout_Click(static_cast<qint16>(paper.Spots - 1));
+    optLayout_Click(static_cast<qint16>(selected.Spots - 1));
     if (spoolJob) {
         handOver(std::move(*spoolJob), printer.DisplayName());
     } else {
@@ -499,7 +478,8 @@ void frmTarvik::endHandOver()
     unsetCursor();
     cmdPrint->setEnabled(true);
     if (!ended->error().isEmpty()) {
-        reportFailedPrint(m_handOverPrinter, ended->error());
+        m_showMessage(QMessageBox::Warning, tr("Print"),
+                      PrintFailureText(m_handOverPrinter, ended->error()));
     }
 }
 
@@ -513,27 +493,12 @@ void frmTarvik::waitForHandOver()
 void frmTarvik::reportPrint(const Printer& printer, bool printed)
 {
     if (!printed) {
-        reportFailedPrint(printer.DisplayName(), printer.ErrorText());
+        m_showMessage(QMessageBox::Warning, tr("Print"), PrintFailureText(printer));
     } else if (printer.kind() == Printer::Kind::BuiltInPdf && !printer.WrittenFile().isEmpty()) {
         m_showMessage(QMessageBox::Information, tr("Print"),
                       tr("No printer was found, so the page was saved as a PDF file:\n%1")
                           .arg(QDir::toNativeSeparators(printer.WrittenFile())));
     }
-}
-
-void frmTarvik::reportFailedPrint(const QString& printerName, QString reason)
-{
-    // The spooler's own reasons come as sentences of their own, with their full stop.
-    if (!reason.endsWith(u'.')) {
-        reason += u'.';
-    }
-    m_showMessage(QMessageBox::Warning, tr("Print"),
-                  tr("The page could not be printed on %1: %2").arg(printerName, reason));
-}
-
-void frmTarvik::DrawEverything(const PageOptions& options, Destination& destination)
-{
-    ::DrawEverything(options, destination, RenderBoxes{pbTarget, pbInvisiblePrint});
 }
 
 const Printer& frmTarvik::CurrentPrinter() const

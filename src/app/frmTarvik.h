@@ -44,7 +44,7 @@ public:
     // The load handler: creates the extra boxes, selects the default options (which
     // draws the first preview) and shows the window.
     void Form_Load();
-    // Creates spot boxes and drawing boxes 1 to 5 from element 0 of each.
+    // Creates spot boxes 1 to 5 from element 0.
     void CreateControlArrays();
 
     void optTarget_Click(qint16 Index);
@@ -81,7 +81,6 @@ public:
 
     PictureBox* pbPage = nullptr;
     std::array<PictureBox*, 6> pbTarget{};
-    std::array<PictureBox*, 6> pbInvisiblePrint{};
     QGroupBox* fraTarget = nullptr;
     std::array<QRadioButton*, 3> optTarget{};
     QGroupBox* fraColor = nullptr;
@@ -107,13 +106,11 @@ private:
     void wireEvents();
     void clearAndHideSpots();
     void redrawSelectedLayout();
-    void DrawEverything(const PageOptions& options, Destination& destination);
 
     void handOver(SpoolJob spoolJob, const QString& printerName);
     void endHandOver();
     void waitForHandOver();
     void reportPrint(const Printer& printer, bool printed);
-    void reportFailedPrint(const QString& printerName, QString reason);
     void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text);
     MessageSink messageBoxSink();
 

@@ -3,8 +3,9 @@
 #include "faces/Faces.h"
 #include "geometry/PageOptions.h"
 #include "geometry/SpotLayouts.h"
-#include "platform/PictureBox.h"
+#include "platform/DrawingBox.h"
 #include "platform/Printer.h"
+#include "platform/SpotBox.h"
 
 #include <algorithm>
 
@@ -16,15 +17,15 @@ constexpr float LargeBoxFactor = 3;
 constexpr double LargeScaleFactor = 3.0;
 constexpr double TransferFactor = 0.3333;
 
-void drawSpotForPrinter(const PageOptions& options, Printer& printer, const PictureBox& spotBox,
-                        PictureBox& large)
+void drawSpotForPrinter(const PageOptions& options, Printer& printer, const Box& spotBox,
+                        SpotBox& large)
 {
     large.setHeight(LargeBoxFactor * spotBox.Height());
     large.setWidth(LargeBoxFactor * spotBox.Width());
     large.Cls();
     DrawFace(options, large, large.ScaleWidth() / 2, large.ScaleHeight() / 2,
              options.PageScale * LargeScaleFactor);
-    large.setPicture(large.Image());
+    large.setPicture(large.persistentImage());
     printer.PaintPicture(large.Picture(), spotBox.Left(), spotBox.Top(),
                          large.Width() * TransferFactor, large.Height() * TransferFactor);
 }
@@ -45,7 +46,7 @@ void DrawEverything(const PageOptions& options, Destination& destination, const 
                                    *boxes.pbInvisiblePrint[i]);
             }
         } else {
-            PictureBox& box = *boxes.pbTarget[i];
+            DrawingBox& box = *boxes.pbTarget[i];
             DrawFace(options, box, box.ScaleWidth() / 2, box.ScaleHeight() / 2, options.PageScale);
         }
     }

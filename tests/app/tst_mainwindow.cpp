@@ -139,7 +139,6 @@ private Q_SLOTS:
             {"optLayout(4)", "fraLayout", "5 - Spot", {180, 1500, 1215, 315}, green},
             {"optLayout(5)", "fraLayout", "6 - Spot", {180, 1800, 1215, 315}, green},
             {"lblBackground", "client", "", {0, 0, 1515, 5535}, green},
-            {"pbInvisiblePrint(0)", "client", "", {6540, 660, 2775, 4335}, white},
         };
         for (const auto& control : controls) {
             QTest::newRow(control.name)
@@ -192,8 +191,8 @@ private Q_SLOTS:
         QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!m_window->windowIcon().isNull());
         QCOMPARE(m_window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
-        QVERIFY(!m_window->findChild<QWidget*>(QStringLiteral("pbInvisiblePrint(0)"))
-                     ->isVisibleTo(m_window.get()));
+        // The page for the printer is drawn without widgets.
+        QVERIFY(!m_window->findChild<QWidget*>(QStringLiteral("pbInvisiblePrint(0)")));
 
         const QList<QAction*> menus = m_window->menuBar()->actions();
         QCOMPARE(menus.size(), 1);
@@ -285,10 +284,6 @@ private Q_SLOTS:
         QCOMPARE(m_window->pbPage->Left(), 1803.375f);
         QCOMPARE(m_window->pageOptions().PageScale, 5329.5 / 15840);
         QCOMPARE(m_window->pbPage->geometry(), QRect(120, 9, 275, 355));
-        for (const PictureBox* box : m_window->pbInvisiblePrint) {
-            QVERIFY(box != nullptr);
-            QVERIFY(!box->Visible());
-        }
     }
 
     void optionIndexesMap_data()

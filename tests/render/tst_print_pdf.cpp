@@ -124,7 +124,6 @@ private Q_SLOTS:
         QVERIFY(window.optLayout[2]->isChecked());
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(window.pbTarget[i]->Visible(), i < 3);
-            QVERIFY(window.pbInvisiblePrint[i]->Picture().isNull());
         }
         QCOMPARE(window.pbTarget[0]->Image(), spotBefore);
     }

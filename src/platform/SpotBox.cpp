@@ -1,0 +1,87 @@
+#include "platform/SpotBox.h"
+
+#include "platform/Screen.h"
+#include "platform/Twips.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+SpotBox::SpotBox(Color backColor)
+    : m_backColor(backColor)
+{}
+
+QSize SpotBox::pixelSize() const
+{
+    return {std::max(0, TwipsToPixelsX(m_width)), std::max(0, TwipsToPixelsY(m_height))};
+}
+
+void SpotBox::fitImage()
+{
+    const QSize size = pixelSize();
+    if (m_image.size() == size) {
+        return;
+    }
+    // Like a resized window, the drawing keeps its top-left part; new area is background.
+    QImage resized(size, QImage::Format_RGB32);
+    resized.fill(toQColor(m_backColor));
+    if (!m_image.isNull() && !resized.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, m_image);
+    }
+    m_image = std::move(resized);
+}
+
+QImage& SpotBox::persistentImage()
+{
+    fitImage();
+    m_dc.flush();
+    return m_image;
+}
+
+void SpotBox::setDrawWidth(int width)
+{
+    m_drawWidth = std::max(1, width);
+}
+
+void SpotBox::Circle(float x, float y, double radius, Color color)
+{
+    if (radius < 0.0) {
+        return;
+    }
+    QImage& image = persistentImage();
+    if (image.isNull()) {
+        return;
+    }
+    const double twipsPerPixelX = Screen::TwipsPerPixelX();
+    const double twipsPerPixelY = Screen::TwipsPerPixelY();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(toQColor(color), m_drawWidth));
+    painter.setBrush(m_fillStyle == 0 ? QBrush(toQColor(m_fillColor)) : QBrush(Qt::NoBrush));
+    // Pixel coordinates run along pixel edges: twip 0 is the image's left edge.
+    painter.drawEllipse(QPointF(x / twipsPerPixelX, y / twipsPerPixelY), radius / twipsPerPixelX,
+                        radius / twipsPerPixelY);
+}
+
+DeviceContext& SpotBox::hdc()
+{
+    // Lines land in the image at its current size.
+    fitImage();
+    return m_dc;
+}
+
+void SpotBox::Cls()
+{
+    QImage& image = persistentImage();
+    image.fill(toQColor(m_backColor));
+    if (!m_picture.isNull() && !image.isNull()) {
+        QPainter painter(&image);
+        painter.drawImage(0, 0, m_picture);
+    }
+}
+
+void SpotBox::setPicture(const QImage& picture)
+{
+    m_picture = picture;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/DrawingBox.h"
+#include "platform/ImageDeviceContext.h"
+
+#include <QImage>
+#include <QSize>
+
+// A picture box with no window: its place and size in twips of its container, kept
+// exactly as given, and a persistent image at the screen's pixel density that follows
+// its size. Circles and the device context's lines land in the image; a PictureBox
+// shows it on the screen.
+class SpotBox final : public DrawingBox {
+public:
+    explicit SpotBox(Color backColor);
+    // The device context draws into this box's own image.
+    Q_DISABLE_COPY_MOVE(SpotBox)
+    ~SpotBox() override = default;
+
+    float Left() const override { return m_left; }
+    float Top() const override { return m_top; }
+    float Width() const override { return m_width; }
+    float Height() const override { return m_height; }
+    void setLeft(float left) override { m_left = left; }
+    void setTop(float top) override { m_top = top; }
+    void setWidth(float width) override { m_width = width; }
+    void setHeight(float height) override { m_height = height; }
+
+    // The inside drawing area in twips; the box has no border, so it is the whole box.
+    float ScaleWidth() const override { return m_width; }
+    float ScaleHeight() const override { return m_height; }
+
+    // A new box draws 1-pixel outlines and leaves circles unfilled.
+    int DrawWidth() const override { return m_drawWidth; }
+    void setDrawWidth(int width) override;
+    Color FillColor() const override { return m_fillColor; }
+    void setFillColor(Color color) override { m_fillColor = color; }
+    int FillStyle() const override { return m_fillStyle; }
+    void setFillStyle(int style) override { m_fillStyle = style; }
+    void Circle(float x, float y, double radius, Color color) override;
+    DeviceContext& hdc() override;
+
+    Color BackColor() const { return m_backColor; }
+
+    // Clears the persistent image to the background colour (and the box's Picture).
+    void Cls() override;
+
+    // The box's size in whole pixels of the screen.
+    QSize pixelSize() const;
+
+    // The persistent image to draw into or show, with every line drawn so far; it
+    // follows the box's size.
+    QImage& persistentImage();
+    const QImage& Picture() const { return m_picture; }
+    void setPicture(const QImage& picture);
+
+private:
+    void fitImage();
+
+    float m_left = 0.0f;
+    float m_top = 0.0f;
+    float m_width = 0.0f;
+    float m_height = 0.0f;
+    Color m_backColor;
+    QImage m_image;
+    QImage m_picture;
+    int m_drawWidth = 1;
+    Color m_fillColor = 0;
+    int m_fillStyle = 1;
+    ImageDeviceContext m_dc{m_image};
+};
