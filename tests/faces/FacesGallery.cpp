@@ -3,10 +3,10 @@
 // the README: faces_gallery OUTPUT.png
 #include "faces/Faces.h"
 #include "geometry/PageOptions.h"
-#include "platform/PictureBox.h"
 #include "platform/Screen.h"
+#include "platform/SpotBox.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -27,12 +27,12 @@ QImage printedSpot(qint16 targetType, qint16 colorMode)
 {
     const PageOptions options{.TargetType = targetType, .ColorMode = colorMode, .Printing = true};
 
-    PictureBox box(White, nullptr);
+    SpotBox box(White);
     box.setWidth(3 * Cell * TwipsPerPixel);
     box.setHeight(3 * Cell * TwipsPerPixel);
     box.Cls();
     DrawFace(options, box, box.ScaleWidth() / 2, box.ScaleHeight() / 2, SpotScale * 3.0);
-    return box.Image().scaled(Cell, Cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return box.persistentImage().scaled(Cell, Cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage gallery()
@@ -72,8 +72,8 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    const QApplication app(argc, argv);
-    const QStringList arguments = QApplication::arguments();
+    const QGuiApplication app(argc, argv);
+    const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() != 2) {
         std::fputs("usage: faces_gallery OUTPUT.png\n", stderr);
         return 2;

@@ -2,8 +2,8 @@
 #include "FaceFigures.h"
 #include "faces/Faces.h"
 #include "geometry/PageOptions.h"
-#include "platform/PictureBox.h"
 #include "platform/Screen.h"
+#include "platform/SpotBox.h"
 
 #include <QTest>
 
@@ -73,7 +73,7 @@ void FacePixelsTest::zonesOutlinesAndMark()
     QFETCH(bool, printing);
     const ExpectedFace face = expectedFace(targetType, colorMode);
 
-    PictureBox box(Background, nullptr);
+    SpotBox box(Background);
     const float side = std::ceil(12000.0f * static_cast<float>(scale) / 15.0f) * 15.0f + 15.0f;
     box.setWidth(side);
     box.setHeight(side);
@@ -82,7 +82,7 @@ void FacePixelsTest::zonesOutlinesAndMark()
                               .ColorMode = colorMode,
                               .Printing = printing};
     DrawFace(options, box, box.ScaleWidth() / 2, box.ScaleHeight() / 2, scale);
-    const QImage image = box.Image();
+    const QImage image = box.persistentImage();
 
     const double centre = side / 2 / 15.0;
     for (qsizetype i = 0; i < face.Rings.size(); ++i) {

@@ -1,126 +1,78 @@
 #include "FaceFigures.h"
 
+#include "faces/Palette.h"
+
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr Color Black = 0x00000000;
-constexpr Color White = 0x00FFFFFF;
-constexpr Color Blue = 0x00FF0000;
-constexpr Color Red = 0x000000FF;
-constexpr Color Yellow = 0x0000FFFF;
-constexpr Color Navy = 0x00400000;
-constexpr Color DarkGray = 0x00808080;
-constexpr Color LightGray = 0x00C0C0C0;
-constexpr Color PaleGray = 0x00E0E0E0;
+using namespace Palette;
 
 constexpr bool T = true;
 constexpr bool F = false;
 
-ExpectedFace vegas(int ColorMode)
-{
-    switch (ColorMode) {
-    case 1:
-        return {{{5681.232, T, Blue, Black},
-                 {4522.464, T, Red, Black},
-                 {3431.232, T, Red, Black},
-                 {2272.464, T, Yellow, Black},
-                 {1136.304, T, Yellow, Black},
-                 {590.688, F, Yellow, Black}},
-                Black};
-    case 2:
-        return {{{5681.232, T, DarkGray, Black},
-                 {4522.464, T, LightGray, Black},
-                 {3431.232, T, LightGray, Black},
-                 {2272.464, T, PaleGray, Black},
-                 {1136.304, T, PaleGray, Black},
-                 {590.688, F, PaleGray, Black}},
-                Black};
-    case 3:
-        return {{{5681.232, T, White, Black},
-                 {4522.464, T, White, Black},
-                 {3431.232, T, White, Black},
-                 {2272.464, T, White, Black},
-                 {1136.304, T, White, Black},
-                 {590.688, F, White, Black}},
-                Black};
-    default:
-        // Outlines and their weights stay; the zones have no colour.
-        return {{{5681.232, T, Black, Black},
-                 {4522.464, T, Black, Black},
-                 {3431.232, T, Black, Black},
-                 {2272.464, T, Black, Black},
-                 {1136.304, T, Black, Black},
-                 {590.688, F, Black, Black}},
-                Black};
-    }
-}
+// One colour mode's columns: zone and outline colour ring by ring, and the X's colour.
+struct ModeColors {
+    QList<Color> Zones;
+    QList<Color> Lines;
+    Color Mark;
+};
 
-ExpectedFace nfaa4(int ColorMode)
-{
-    switch (ColorMode) {
-    case 1:
-        return {{{5681.232, T, Black, Black},
-                 {4522.464, T, Black, White},
-                 {3431.232, T, White, Black},
-                 {2272.464, T, White, Black},
-                 {1136.304, T, Black, Black},
-                 {590.688, F, Black, White}},
-                White};
-    case 2:
-        return {{{5681.232, T, LightGray, Black},
-                 {4522.464, T, LightGray, Black},
-                 {3431.232, T, White, Black},
-                 {2272.464, T, White, Black},
-                 {1136.304, T, LightGray, Black},
-                 {590.688, F, LightGray, White}},
-                White};
-    case 3:
-        return {{{5681.232, T, White, Black},
-                 {4522.464, T, White, Black},
-                 {3431.232, T, White, Black},
-                 {2272.464, T, White, Black},
-                 {1136.304, T, White, Black},
-                 {590.688, F, White, Black}},
-                Black};
-    default:
-        return {{{5681.232, F, Black, Black},
-                 {4522.464, F, Black, Black},
-                 {3431.232, F, Black, Black},
-                 {2272.464, F, Black, Black},
-                 {1136.304, F, Black, Black},
-                 {590.688, F, Black, Black}},
-                Black};
-    }
-}
+// A face's radii, written once, its outline weights, and its colour columns for colour
+// modes 1, 2 and 3 and then for any other mode.
+struct FaceFigure {
+    QList<double> Radii;
+    QList<bool> Thick;
+    QList<bool> ThickInOtherModes;
+    std::array<ModeColors, 4> Modes;
+};
 
-ExpectedFace nfaa5(int ColorMode)
+const QList<double> SixRings{5681.232, 4522.464, 3431.232, 2272.464, 1136.304, 590.688};
+const QList<Color> SixBlack(6, Black);
+const QList<Color> SixWhite(6, White);
+const QList<double> FourRings{4511.232, 3386.304, 2261.232, 1136.304};
+const QList<Color> FourBlack(4, Black);
+const QList<Color> FourWhite(4, White);
+
+const FaceFigure& figure(int TargetType)
 {
-    switch (ColorMode) {
+    // Outside the three colour modes the Vegas face keeps its outlines and their weights;
+    // the zones have no colour.
+    static const FaceFigure vegas{
+        SixRings,
+        {T, T, T, T, T, F},
+        {T, T, T, T, T, F},
+        {{{{Blue, Red, Red, Yellow, Yellow, Yellow}, SixBlack, Black},
+          {{DarkGray, LightGray, LightGray, PaleGray, PaleGray, PaleGray}, SixBlack, Black},
+          {SixWhite, SixBlack, Black},
+          {SixBlack, SixBlack, Black}}}};
+    static const FaceFigure nfaa4{SixRings,
+                                  {T, T, T, T, T, F},
+                                  {F, F, F, F, F, F},
+                                  {{{{Black, Black, White, White, Black, Black},
+                                     {Black, White, Black, Black, Black, White},
+                                     White},
+                                    {{LightGray, LightGray, White, White, LightGray, LightGray},
+                                     {Black, Black, Black, Black, Black, White},
+                                     White},
+                                    {SixWhite, SixBlack, Black},
+                                    {SixBlack, SixBlack, Black}}}};
+    static const FaceFigure nfaa5{FourRings,
+                                  {T, T, T, T},
+                                  {F, F, F, F},
+                                  {{{{Navy, Navy, White, White}, {Navy, White, White, Navy}, Navy},
+                                    {{LightGray, LightGray, White, White}, FourBlack, Black},
+                                    {FourWhite, FourBlack, Black},
+                                    {FourBlack, FourBlack, Black}}}};
+    switch (TargetType) {
     case 1:
-        return {{{4511.232, T, Navy, Navy},
-                 {3386.304, T, Navy, White},
-                 {2261.232, T, White, White},
-                 {1136.304, T, White, Navy}},
-                Navy};
+        return vegas;
     case 2:
-        return {{{4511.232, T, LightGray, Black},
-                 {3386.304, T, LightGray, Black},
-                 {2261.232, T, White, Black},
-                 {1136.304, T, White, Black}},
-                Black};
-    case 3:
-        return {{{4511.232, T, White, Black},
-                 {3386.304, T, White, Black},
-                 {2261.232, T, White, Black},
-                 {1136.304, T, White, Black}},
-                Black};
+        return nfaa4;
     default:
-        return {{{4511.232, F, Black, Black},
-                 {3386.304, F, Black, Black},
-                 {2261.232, F, Black, Black},
-                 {1136.304, F, Black, Black}},
-                Black};
+        return nfaa5;
     }
 }
 
@@ -128,14 +80,15 @@ ExpectedFace nfaa5(int ColorMode)
 
 ExpectedFace expectedFace(int TargetType, int ColorMode)
 {
-    switch (TargetType) {
-    case 1:
-        return vegas(ColorMode);
-    case 2:
-        return nfaa4(ColorMode);
-    default:
-        return nfaa5(ColorMode);
+    const FaceFigure& face = figure(TargetType);
+    const bool knownMode = ColorMode >= 1 && ColorMode <= 3;
+    const ModeColors& colors = face.Modes[knownMode ? ColorMode - 1 : 3];
+    const QList<bool>& thick = knownMode ? face.Thick : face.ThickInOtherModes;
+    ExpectedFace expected{{}, colors.Mark};
+    for (qsizetype i = 0; i < face.Radii.size(); ++i) {
+        expected.Rings.append({face.Radii[i], thick[i], colors.Zones[i], colors.Lines[i]});
     }
+    return expected;
 }
 
 QString faceName(int TargetType)

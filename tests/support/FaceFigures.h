@@ -5,8 +5,9 @@
 #include <QList>
 #include <QString>
 
-// The three faces as an archer must find them on paper, written out ring by ring for
-// every colour mode: what the drawing is checked against.
+// The three faces as an archer must find them on paper, each face's radii written once
+// with its outline weights and its colour columns for every colour mode: what the
+// drawing is checked against.
 
 struct ExpectedRing {
     double RadiusConstant; // outer radius in twips at scale 1
