@@ -31,12 +31,25 @@ QString usageLine()
 
 struct PageRequest {
     QString fileName;
-    int face = 0;  // index of the face option
-    int color = 0; // index of the colour option
-    int spots = 1;
+    // The window's first face, colour and layout unless asked otherwise.
+    PageOptions page{.TargetType = 1, .ColorMode = 1, .Spots = 1};
     QPageSize paper;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
+
+// A name an option accepts and what it stands for.
+template <typename Value> struct Choice {
+    const char* name;
+    Value value;
+};
+
+constexpr Choice<qint16> FaceChoices[] = {{"vegas3", 1}, {"nfaa4", 2}, {"nfaa5", 3}};
+constexpr Choice<qint16> ColorChoices[] = {{"color", 1}, {"gray", 2}, {"bw", 3}};
+constexpr Choice<QPageSize::PageSizeId> PaperChoices[] = {{"letter", QPageSize::Letter},
+                                                          {"a4", QPageSize::A4},
+                                                          {"legal", QPageSize::Legal},
+                                                          {"a3", QPageSize::A3},
+                                                          {"tabloid", QPageSize::Tabloid}};
 
 void printLine(std::FILE* stream, const QString& text)
 {
@@ -74,15 +87,14 @@ window.
   --version                 the program's version)");
 }
 
-// The index of `value` among `names`, or nullopt.
-std::optional<int> indexOf(const QString& value, std::initializer_list<const char*> names)
+// What `name` stands for among the choices, or nullopt when it is none of them.
+template <typename Value, std::size_t Count>
+std::optional<Value> choose(const QString& name, const Choice<Value> (&choices)[Count])
 {
-    int index = 0;
-    for (const char* name : names) {
-        if (value == QLatin1String(name)) {
-            return index;
+    for (const Choice<Value>& choice : choices) {
+        if (name == QLatin1String(choice.name)) {
+            return choice.value;
         }
-        ++index;
     }
     return std::nullopt;
 }
@@ -90,11 +102,8 @@ std::optional<int> indexOf(const QString& value, std::initializer_list<const cha
 int printPage(const PageRequest& request)
 {
     Printer printer = Printer::PdfFile(request.fileName, request.paper, request.orientation);
-    // The same page as the Print command prints, with the options of the same buttons.
-    const PageOptions options{.TargetType = static_cast<qint16>(request.face + 1),
-                              .ColorMode = static_cast<qint16>(request.color + 1),
-                              .Spots = static_cast<qint16>(request.spots)};
-    DrawPrinterPage(options, printer);
+    // The same page as the Print command prints.
+    DrawPrinterPage(request.page, printer);
     if (!printer.EndDoc()) {
         printLine(stderr, QStringLiteral("tarvik: ") + PrintFailureText(printer).simplified());
         return 1;
@@ -204,36 +213,35 @@ int RunCommandLine(int argc, char* argv[])
     PageRequest request;
     request.fileName = QFileInfo(parser.value(printToFile)).absoluteFilePath();
     if (parser.isSet(face)) {
-        const std::optional<int> index = indexOf(parser.value(face), {"vegas3", "nfaa4", "nfaa5"});
-        if (!index) {
+        const std::optional<qint16> chosen = choose(parser.value(face), FaceChoices);
+        if (!chosen) {
             return usageError(Text::tr("unknown face '%1' for --face").arg(parser.value(face)));
         }
-        request.face = *index;
+        request.page.TargetType = *chosen;
     }
     if (parser.isSet(color)) {
-        const std::optional<int> index = indexOf(parser.value(color), {"color", "gray", "bw"});
-        if (!index) {
+        const std::optional<qint16> chosen = choose(parser.value(color), ColorChoices);
+        if (!chosen) {
             return usageError(Text::tr("unknown colour '%1' for --color").arg(parser.value(color)));
         }
-        request.color = *index;
+        request.page.ColorMode = *chosen;
     }
     if (parser.isSet(spots)) {
         bool number = false;
-        request.spots = parser.value(spots).toInt(&number);
-        if (!number || request.spots < 1 || request.spots > 6) {
+        const int count = parser.value(spots).toInt(&number);
+        if (!number || count < 1 || count > 6) {
             return usageError(
                 Text::tr("--spots must be 1 to 6, not '%1'").arg(parser.value(spots)));
         }
+        request.page.Spots = static_cast<qint16>(count);
     }
     if (parser.isSet(paper)) {
-        const std::optional<int> index =
-            indexOf(parser.value(paper), {"letter", "a4", "legal", "a3", "tabloid"});
-        if (!index) {
+        const std::optional<QPageSize::PageSizeId> chosen =
+            choose(parser.value(paper), PaperChoices);
+        if (!chosen) {
             return usageError(Text::tr("unknown paper '%1' for --paper").arg(parser.value(paper)));
         }
-        const QPageSize::PageSizeId sizes[] = {QPageSize::Letter, QPageSize::A4, QPageSize::Legal,
-                                               QPageSize::A3, QPageSize::Tabloid};
-        request.paper = QPageSize(sizes[*index]);
+        request.paper = QPageSize(*chosen);
     } else {
         request.paper = defaultPaper();
     }

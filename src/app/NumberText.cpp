@@ -18,7 +18,7 @@ double roundHalfToEven(double value)
     return std::round(value);
 }
 
-// The length of the number without its sign that Text begins with; 0 when none does.
+// The length of the number without its sign that the text begins with; 0 when none does.
 qsizetype unsignedNumberLength(QStringView text)
 {
     qsizetype end = 0;
@@ -56,29 +56,29 @@ qsizetype unsignedNumberLength(QStringView text)
 
 } // namespace
 
-double NumberValue(QStringView Text)
+double NumberValue(QStringView text)
 {
     bool negative = false;
-    if (!Text.isEmpty() && (Text.front() == u'+' || Text.front() == u'-')) {
-        negative = Text.front() == u'-';
-        Text = Text.sliced(1);
+    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
+        negative = text.front() == u'-';
+        text = text.sliced(1);
     }
     // Qt's conversion ignores the locale, and gives infinity when the number overflows
     // and 0 when it underflows.
-    const double rounded = roundHalfToEven(Text.first(unsignedNumberLength(Text)).toDouble());
+    const double rounded = roundHalfToEven(text.first(unsignedNumberLength(text)).toDouble());
     return negative ? -rounded : rounded;
 }
 
-std::optional<qint16> FitInt16(double Value)
+std::optional<qint16> FitInt16(double value)
 {
-    if (Value < std::numeric_limits<qint16>::min() || Value > std::numeric_limits<qint16>::max()) {
+    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max()) {
         return std::nullopt;
     }
-    return static_cast<qint16>(Value);
+    return static_cast<qint16>(value);
 }
 
-QString NumberText(double Value)
+QString NumberText(double value)
 {
     // Adding 0.0 turns a rounded -0 into 0, which has no sign in the file.
-    return QString::number(roundHalfToEven(Value) + 0.0, 'f', 0);
+    return QString::number(roundHalfToEven(value) + 0.0, 'f', 0);
 }

@@ -3,7 +3,6 @@
 #include "app/FileLocations.h"
 #include "app/NumberText.h"
 #include "app/basTarvik.h"
-#include "app/frmTarvik.h"
 #include "platform/ProfileFile.h"
 #include "platform/RegularFile.h"
 
@@ -24,14 +23,15 @@ const QString Left = QStringLiteral("Left");
 
 // A number setting. A stored number that does not fit its 16-bit field (a hand-edited
 // file) counts as missing, so the default applies.
-qint16 ReadNumber(const QString& Section, const QString& Key, const QString& Default)
+qint16 ReadNumber(const QString& iniFile, const QString& section, const QString& key,
+                  const QString& defaultValue)
 {
-    if (const auto stored = FitInt16(NumberValue(ReadIni(Section, Key, Default)))) {
+    if (const auto stored = FitInt16(NumberValue(ReadIni(iniFile, section, key, defaultValue)))) {
         return *stored;
     }
     // Only a window beyond 32767 twips gives a default that does not fit: the nearest
     // value that does.
-    return static_cast<qint16>(std::clamp<double>(NumberValue(Default),
+    return static_cast<qint16>(std::clamp<double>(NumberValue(defaultValue),
                                                   std::numeric_limits<qint16>::min(),
                                                   std::numeric_limits<qint16>::max()));
 }
@@ -52,71 +52,77 @@ void InitSettingsPath()
     InitSettingsPath(executableFolder, SettingsFolder(executableFolder));
 }
 
-void InitSettingsPath(const QString& ExecutableFolder, const QString& Folder)
+void InitSettingsPath(const QString& executableFolder, const QString& folder)
 {
-    basTarvik.AppPath = withSeparator(ExecutableFolder);
-    basTarvik.IniFile = (Folder.isEmpty() ? basTarvik.AppPath : withSeparator(Folder)) +
+    basTarvik.AppPath = withSeparator(executableFolder);
+    basTarvik.IniFile = (folder.isEmpty() ? basTarvik.AppPath : withSeparator(folder)) +
                         QStringLiteral("Tarvik.ini");
 }
 
-bool FileExists(const QString& FileName)
+bool FileExists(const QString& fileName)
 {
     QFile file;
-    return OpenRegularFile(FileName, ProfileFile::MaxFileSize, file).outcome ==
+    return OpenRegularFile(fileName, ProfileFile::MaxFileSize, file).outcome ==
            RegularFileResult::Outcome::Done;
 }
 
-QString ReadIni(const QString& Section, const QString& Key, const QString& Default)
+QString ReadIni(const QString& iniFile, const QString& section, const QString& key,
+                const QString& defaultValue)
 {
-    QString value = ProfileFile::ReadString(basTarvik.IniFile, Section, Key, Default);
+    QString value = ProfileFile::ReadString(iniFile, section, key, defaultValue);
     if (const qsizetype nul = value.indexOf(QChar(0)); nul >= 0) {
         value.truncate(nul);
     }
     return value.trimmed();
 }
 
-void WriteIni(const QString& Section, const QString& Key, const QString& Value)
+void WriteIni(const QString& iniFile, const QString& section, const QString& key,
+              const QString& value)
 {
-    WriteIni(Section, {{Key, Value}});
+    WriteIni(iniFile, section, {{key, value}});
 }
 
-void WriteIni(const QString& Section, const QList<ProfileFile::KeyValue>& Values)
+void WriteIni(const QString& iniFile, const QString& section,
+              const QList<ProfileFile::KeyValue>& values)
 {
     // The user's configuration folder may not be there yet.
-    QDir().mkpath(QFileInfo(basTarvik.IniFile).absolutePath());
+    QDir().mkpath(QFileInfo(iniFile).absolutePath());
     // A failed write goes unnoticed: the run goes on with the values in memory, and the
     // next run reads the defaults.
-    static_cast<void>(ProfileFile::WriteStrings(basTarvik.IniFile, Section, Values));
+    static_cast<void>(ProfileFile::WriteStrings(iniFile, section, values));
 }
 
-bool HasSavedPosition()
+bool HasSavedPosition(const QString& iniFile)
 {
     // No value read from the file holds a line break, so this default stands for a
     // missing key.
     const QString missing = QStringLiteral("\n");
-    return ProfileFile::ReadString(basTarvik.IniFile, Position, Top, missing) != missing &&
-           ProfileFile::ReadString(basTarvik.IniFile, Position, Left, missing) != missing;
+    return ProfileFile::ReadString(iniFile, Position, Top, missing) != missing &&
+           ProfileFile::ReadString(iniFile, Position, Left, missing) != missing;
 }
 
-void LoadSettings(const frmTarvik& window)
+SettingsValues LoadSettings(const QString& iniFile, WindowPlace current)
 {
-    basTarvik.ShowSplash = ReadNumber(Startup, ShowSplashScreen, QStringLiteral("1"));
-    basTarvik.SavedTop = ReadNumber(Position, Top, NumberText(window.Top()));
-    basTarvik.SavedLeft = ReadNumber(Position, Left, NumberText(window.Left()));
-    if (!FileExists(basTarvik.IniFile)) {
-        SaveSettings(window);
+    const SettingsValues values{
+        .ShowSplash = ReadNumber(iniFile, Startup, ShowSplashScreen, QStringLiteral("1")),
+        .SavedTop = ReadNumber(iniFile, Position, Top, NumberText(current.Top)),
+        .SavedLeft = ReadNumber(iniFile, Position, Left, NumberText(current.Left)),
+    };
+    if (!FileExists(iniFile)) {
+        SaveSettings(iniFile, values.ShowSplash, current);
     }
+    return values;
 }
 
-void SaveSettings(const frmTarvik& window)
+void SaveSettings(const QString& iniFile, qint16 showSplash, WindowPlace place)
 {
-    WriteIni(Startup, ShowSplashScreen, NumberText(basTarvik.ShowSplash));
+    WriteIni(iniFile, Startup, ShowSplashScreen, NumberText(showSplash));
     // Top and left in one replacement of the file: a program killed while saving leaves the
     // old place or the new one, never one edge of each.
-    WriteIni(Position, {{Top, NumberText(window.Top())}, {Left, NumberText(window.Left())}});
+    WriteIni(iniFile, Position, {{Top, NumberText(place.Top)}, {Left, NumberText(place.Left)}});
 }
 
-void LoadSplashSetting()
+qint16 LoadSplashSetting(const QString& iniFile)
 {
-    basTarvik.ShowSplash = ReadNumber(Startup, ShowSplashScreen, QStringLiteral("-1"));
+    return ReadNumber(iniFile, Startup, ShowSplashScreen, QStringLiteral("-1"));
 }

@@ -4,6 +4,8 @@
 #include "app/Program.h"
 #include "app/Settings.h"
 #include "app/basTarvik.h"
+#include "app/frmTarvik.h"
+#include "faces/Palette.h"
 #include "platform/CheckBox.h"
 #include "platform/Color.h"
 #include "platform/ControlLook.h"
@@ -25,11 +27,7 @@
 
 namespace {
 
-constexpr Color Black = 0x00000000;
-constexpr Color Green = 0x0000C000;
-constexpr Color Blue = 0x00C00000;
-constexpr Color DarkGreen = 0x00008000;
-constexpr Color Red = 0x000000FF;
+using namespace Palette;
 
 // The inside of the window as designed, in twips.
 constexpr double ClientWidth = 8940;
@@ -167,13 +165,13 @@ void frmSplash::buildControls()
 
     lblTitle = makeSizedLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Tarvik"), 360, 3780,
                               Green, arial(96, true));
-    Label1 =
-        makeSizedLabel(this, QStringLiteral("Label1"), tr("Ver 1.1"), 240, 180, Blue, arial(20.25));
+    Label1 = makeSizedLabel(this, QStringLiteral("Label1"), tr("Ver 1.1"), 240, 180, DeepBlue,
+                            arial(20.25));
     Label9 = makeSizedLabel(this, QStringLiteral("Label9"), QStringLiteral("Tarvik Archery Tools"),
                             5880, 240, Red, arial(12));
     Label10 = makeSizedLabel(this, QStringLiteral("Label10"), tr("For indoor ranges"), 5880, 480,
                              Red, arial(12));
-    Label7 = makeSizedLabel(this, QStringLiteral("Label7"), tr("Range board"), 6660, 4680, Blue,
+    Label7 = makeSizedLabel(this, QStringLiteral("Label7"), tr("Range board"), 6660, 4680, DeepBlue,
                             arial(8.25));
     Label8 = makeSizedLabel(this, QStringLiteral("Label8"), tr("by tarvik"), 6960, 4920, DarkGreen,
                             arial(8.25));
@@ -196,7 +194,7 @@ void frmSplash::Form_Load()
         return;
     }
     InitSettingsPath();
-    LoadSplashSetting();
+    basTarvik.ShowSplash = LoadSplashSetting(basTarvik.IniFile);
     if (basTarvik.ShowSplash == 0) {
         MainForm();
     }
@@ -262,7 +260,7 @@ void frmSplash::chkShowSplash_Click()
         return;
     }
     basTarvik.ShowSplash = chkShowSplash->isChecked() ? 1 : 0;
-    SaveSettings(MainForm());
+    SaveSettings(basTarvik.IniFile, basTarvik.ShowSplash, MainForm().Place());
     UnloadSplash();
 }
 

@@ -8,6 +8,7 @@
 #include "app/WindowIcon.h"
 #include "app/basTarvik.h"
 #include "app/frmUserManual.h"
+#include "faces/Palette.h"
 #include "geometry/FitPage.h"
 #include "platform/Color.h"
 #include "platform/ControlLook.h"
@@ -37,9 +38,8 @@
 
 namespace {
 
-constexpr Color Gray = 0x00808080;
-constexpr Color Green = 0x0000C000;
-constexpr Color White = 0x00FFFFFF;
+using Palette::Green;
+using Palette::White;
 
 // The inside area of the window as designed, in twips.
 constexpr double ClientWidth = 6210;
@@ -149,7 +149,7 @@ void frmTarvik::buildControls()
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setFixedSize(TwipsToPixelsX(ClientWidth), TwipsToPixelsY(ClientHeight));
-    SetBackColor(m_client, Gray);
+    SetBackColor(m_client, Palette::DarkGray);
     setCentralWidget(m_client);
 
     // Created first, so it lies beneath the frames: a plain green strip behind them.
@@ -278,9 +278,9 @@ void frmTarvik::Form_Load()
     // defaults it gives, are read then.
     m_printerLookup->refresh();
     m_lookupTimer.start(LookupIntervalMs);
-    const bool placeSaved = HasSavedPosition();
+    const bool placeSaved = HasSavedPosition(basTarvik.IniFile);
     if (placeSaved) {
-        LoadSettings(*this);
+        keepSettings(LoadSettings(basTarvik.IniFile, Place()));
         restoreSavedPosition();
     }
     // Every redraw clears and hides all six spot boxes, so they must exist first.
@@ -294,9 +294,16 @@ void frmTarvik::Form_Load()
     // A window closed meanwhile has saved its place and ended the program.
     if (!placeSaved && isVisible()) {
         // Writes the file, when there is none, with the place the new window got.
-        LoadSettings(*this);
+        keepSettings(LoadSettings(basTarvik.IniFile, Place()));
     }
     UnloadSplash();
+}
+
+void frmTarvik::keepSettings(const SettingsValues& values)
+{
+    basTarvik.ShowSplash = values.ShowSplash;
+    basTarvik.SavedTop = values.SavedTop;
+    basTarvik.SavedLeft = values.SavedLeft;
 }
 
 void frmTarvik::restoreSavedPosition()
@@ -367,7 +374,7 @@ void frmTarvik::closeEvent(QCloseEvent* event)
         waitForHandOver();
         m_waitingToClose = false;
     }
-    SaveSettings(*this);
+    SaveSettings(basTarvik.IniFile, basTarvik.ShowSplash, Place());
     event->accept();
     // The program's other windows, such as the user manual, close with it.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -424,9 +431,8 @@ void frmTarvik::optLayout_Click(qint16 Index)
 {
     clearAndHideSpots();
     const std::optional<double> pageScale =
-        FitPage(ScaleWidth(), ScaleHeight(),
-                static_cast<float>(fraTarget->width()) * Screen::TwipsPerPixelX(),
-                CurrentPrinter(), *pbPage);
+        FitPage(ScaleWidth(), ScaleHeight(), PixelsToTwipsX(fraTarget->width()), CurrentPrinter(),
+                *pbPage);
     if (!pageScale) {
         return;
     }
@@ -508,22 +514,27 @@ const Printer& frmTarvik::CurrentPrinter() const
 
 float frmTarvik::ScaleWidth() const
 {
-    return static_cast<float>(m_client->width()) * Screen::TwipsPerPixelX();
+    return PixelsToTwipsX(m_client->width());
 }
 
 float frmTarvik::ScaleHeight() const
 {
-    return static_cast<float>(m_client->height()) * Screen::TwipsPerPixelY();
+    return PixelsToTwipsY(m_client->height());
 }
 
 float frmTarvik::Top() const
 {
-    return static_cast<float>(frameGeometry().y()) * Screen::TwipsPerPixelY();
+    return PixelsToTwipsY(frameGeometry().y());
 }
 
 float frmTarvik::Left() const
 {
-    return static_cast<float>(frameGeometry().x()) * Screen::TwipsPerPixelX();
+    return PixelsToTwipsX(frameGeometry().x());
+}
+
+WindowPlace frmTarvik::Place() const
+{
+    return {Top(), Left()};
 }
 
 void frmTarvik::setTop(float top)

@@ -18,6 +18,8 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class SpoolHandOver;
+struct SettingsValues;
+struct WindowPlace;
 
 // The main window: the green option panel on the left (face, print colour, spots per
 // page, Print) and the preview page on the right, redrawn on every option change. Its
@@ -78,6 +80,8 @@ public:
     float Left() const;
     void setTop(float top);
     void setLeft(float left);
+    // Top and Left together, as the settings keep them.
+    WindowPlace Place() const;
 
     PictureBox* pbPage = nullptr;
     std::array<PictureBox*, 6> pbTarget{};
@@ -114,6 +118,8 @@ private:
     void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text);
     MessageSink messageBoxSink();
 
+    // Keeps what the settings file holds in basTarvik.
+    static void keepSettings(const SettingsValues& values);
     // Puts the window at its saved place, unless that place is off the screens.
     void restoreSavedPosition();
     // Lets the window system put the window on the screen.

@@ -136,12 +136,12 @@ void frmUserManual::showLoadProblem(const RichTextLoadResult& result, const QStr
 
 float frmUserManual::ScaleWidth() const
 {
-    return static_cast<float>(width()) * Screen::TwipsPerPixelX();
+    return PixelsToTwipsX(width());
 }
 
 float frmUserManual::ScaleHeight() const
 {
-    return static_cast<float>(height()) * Screen::TwipsPerPixelY();
+    return PixelsToTwipsY(height());
 }
 
 void frmUserManual::resizeEvent(QResizeEvent* event)

@@ -1,6 +1,5 @@
 #include "platform/PictureBox.h"
 
-#include "platform/Twips.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,10 +16,11 @@ PictureBox* PictureBox::createElement() const
 {
     auto* element = new PictureBox(m_box.BackColor(), parentWidget());
     element->hide();
-    element->m_box.setLeft(m_box.Left());
-    element->m_box.setTop(m_box.Top());
-    element->m_box.setWidth(m_box.Width());
-    element->m_box.setHeight(m_box.Height());
+    const TwipsGeometry& geometry = m_box.geometry();
+    element->m_box.setLeft(geometry.Left);
+    element->m_box.setTop(geometry.Top);
+    element->m_box.setWidth(geometry.Width);
+    element->m_box.setHeight(geometry.Height);
     element->placeWidget();
     return element;
 }
@@ -51,8 +51,7 @@ void PictureBox::setHeight(float height)
 
 void PictureBox::placeWidget()
 {
-    setGeometry(QRect(QPoint(TwipsToPixelsX(m_box.Left()), TwipsToPixelsY(m_box.Top())),
-                      m_box.pixelSize()));
+    setGeometry(m_box.geometry().pixelRect());
 }
 
 void PictureBox::Circle(float x, float y, double radius, Color color)

@@ -30,12 +30,12 @@ RichTextBox::RichTextBox(QWidget* parent)
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-RichTextLoadResult RichTextBox::LoadFile(const QString& FileName)
+RichTextLoadResult RichTextBox::LoadFile(const QString& fileName)
 {
     using Outcome = RichTextLoadResult::Outcome;
     clear();
     QByteArray rtf;
-    const RegularFileResult file = ReadRegularFile(FileName, MaxFileSize, rtf);
+    const RegularFileResult file = ReadRegularFile(fileName, MaxFileSize, rtf);
     switch (file.outcome) {
     case RegularFileResult::Outcome::Done:
         break;
@@ -63,7 +63,7 @@ RichTextLoadResult RichTextBox::LoadFile(const QString& FileName)
 // The width the text is laid out at once the box shows with its vertical scroll bar.
 double RichTextBox::shownTextWidth() const
 {
-    return std::max(1, TwipsToPixelsX(m_width) - 2 * frameWidth() -
+    return std::max(1, TwipsToPixelsX(m_geometry.Width) - 2 * frameWidth() -
                            verticalScrollBar()->sizeHint().width());
 }
 
@@ -126,30 +126,29 @@ void RichTextBox::setSelRightIndent(float twips)
 
 void RichTextBox::setLeft(float left)
 {
-    m_left = left;
+    m_geometry.Left = left;
     placeWidget();
 }
 
 void RichTextBox::setTop(float top)
 {
-    m_top = top;
+    m_geometry.Top = top;
     placeWidget();
 }
 
 void RichTextBox::setWidth(float width)
 {
-    m_width = width;
+    m_geometry.Width = width;
     placeWidget();
 }
 
 void RichTextBox::setHeight(float height)
 {
-    m_height = height;
+    m_geometry.Height = height;
     placeWidget();
 }
 
 void RichTextBox::placeWidget()
 {
-    setGeometry(TwipsToPixelsX(m_left), TwipsToPixelsY(m_top), std::max(0, TwipsToPixelsX(m_width)),
-                std::max(0, TwipsToPixelsY(m_height)));
+    setGeometry(m_geometry.pixelRect());
 }

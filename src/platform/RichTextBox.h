@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Twips.h"
+
 #include <QString>
 #include <QTextEdit>
 
@@ -32,7 +34,7 @@ public:
 
     // A name without a folder is looked up in the current working folder. Only a regular
     // file is read, and never in a way that could block. On failure the box is left empty.
-    RichTextLoadResult LoadFile(const QString& FileName);
+    RichTextLoadResult LoadFile(const QString& fileName);
 
     // The length of the plain text, in characters; paragraph ends count one each.
     int TextLength() const;
@@ -51,10 +53,10 @@ public:
     void setSelIndent(float twips);
     void setSelRightIndent(float twips);
 
-    float Left() const { return m_left; }
-    float Top() const { return m_top; }
-    float Width() const { return m_width; }
-    float Height() const { return m_height; }
+    float Left() const { return m_geometry.Left; }
+    float Top() const { return m_geometry.Top; }
+    float Width() const { return m_geometry.Width; }
+    float Height() const { return m_geometry.Height; }
     void setLeft(float left);
     void setTop(float top);
     void setWidth(float width);
@@ -64,8 +66,5 @@ private:
     void placeWidget();
     double shownTextWidth() const;
 
-    float m_left = 0.0f;
-    float m_top = 0.0f;
-    float m_width = 0.0f;
-    float m_height = 0.0f;
+    TwipsGeometry m_geometry;
 };

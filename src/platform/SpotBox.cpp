@@ -1,7 +1,6 @@
 #include "platform/SpotBox.h"
 
 #include "platform/Screen.h"
-#include "platform/Twips.h"
 
 #include <QPainter>
 
@@ -11,14 +10,9 @@ SpotBox::SpotBox(Color backColor)
     : m_backColor(backColor)
 {}
 
-QSize SpotBox::pixelSize() const
-{
-    return {std::max(0, TwipsToPixelsX(m_width)), std::max(0, TwipsToPixelsY(m_height))};
-}
-
 void SpotBox::fitImage()
 {
-    const QSize size = pixelSize();
+    const QSize size = m_geometry.pixelSize();
     if (m_image.size() == size) {
         return;
     }

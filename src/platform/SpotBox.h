@@ -3,9 +3,9 @@
 #include "platform/Color.h"
 #include "platform/DrawingBox.h"
 #include "platform/ImageDeviceContext.h"
+#include "platform/Twips.h"
 
 #include <QImage>
-#include <QSize>
 
 // A picture box with no window: its place and size in twips of its container, kept
 // exactly as given, and a persistent image at the screen's pixel density that follows
@@ -18,18 +18,19 @@ public:
     Q_DISABLE_COPY_MOVE(SpotBox)
     ~SpotBox() override = default;
 
-    float Left() const override { return m_left; }
-    float Top() const override { return m_top; }
-    float Width() const override { return m_width; }
-    float Height() const override { return m_height; }
-    void setLeft(float left) override { m_left = left; }
-    void setTop(float top) override { m_top = top; }
-    void setWidth(float width) override { m_width = width; }
-    void setHeight(float height) override { m_height = height; }
+    float Left() const override { return m_geometry.Left; }
+    float Top() const override { return m_geometry.Top; }
+    float Width() const override { return m_geometry.Width; }
+    float Height() const override { return m_geometry.Height; }
+    void setLeft(float left) override { m_geometry.Left = left; }
+    void setTop(float top) override { m_geometry.Top = top; }
+    void setWidth(float width) override { m_geometry.Width = width; }
+    void setHeight(float height) override { m_geometry.Height = height; }
+    const TwipsGeometry& geometry() const { return m_geometry; }
 
     // The inside drawing area in twips; the box has no border, so it is the whole box.
-    float ScaleWidth() const override { return m_width; }
-    float ScaleHeight() const override { return m_height; }
+    float ScaleWidth() const override { return m_geometry.Width; }
+    float ScaleHeight() const override { return m_geometry.Height; }
 
     // A new box draws 1-pixel outlines and leaves circles unfilled.
     int DrawWidth() const override { return m_drawWidth; }
@@ -46,9 +47,6 @@ public:
     // Clears the persistent image to the background colour (and the box's Picture).
     void Cls() override;
 
-    // The box's size in whole pixels of the screen.
-    QSize pixelSize() const;
-
     // The persistent image to draw into or show, with every line drawn so far; it
     // follows the box's size.
     QImage& persistentImage();
@@ -58,10 +56,7 @@ public:
 private:
     void fitImage();
 
-    float m_left = 0.0f;
-    float m_top = 0.0f;
-    float m_width = 0.0f;
-    float m_height = 0.0f;
+    TwipsGeometry m_geometry;
     Color m_backColor;
     QImage m_image;
     QImage m_picture;

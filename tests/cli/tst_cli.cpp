@@ -1,5 +1,6 @@
 #include "PrintedPage.h"
 #include "SmallTmpfs.h"
+#include "TarvikProcess.h"
 #include "TestBoxes.h"
 #include "app/basTarvik.h"
 #include "app/frmTarvik.h"
@@ -21,51 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-struct RunOptions {
-    mode_t umask = 022;
-    // The spooler the program asks; by default a socket that does not exist: no printer.
-    QString cupsServer;
-    // How long the program may take before it counts as hung.
-    int timeoutMs = 120000;
-};
-
-// The real executable in the command-line mode, with no display.
-Run runTarvik(const QStringList& arguments, const QString& folder, const RunOptions& options = {})
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.insert(QStringLiteral("CUPS_SERVER"), options.cupsServer.isEmpty()
-                                                          ? folder + QStringLiteral("/no-cups.sock")
-                                                          : options.cupsServer);
-    environment.insert(QStringLiteral("HOME"), folder);
-    // The locale's paper comes from LANG only when nothing overrides it (ctest sets LC_ALL).
-    environment.remove(QStringLiteral("LC_ALL"));
-    environment.remove(QStringLiteral("LC_PAPER"));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    const mode_t mask = options.umask;
-    process.setChildProcessModifier([mask] { ::umask(mask); });
-    process.start(QStringLiteral(TARVIK_EXECUTABLE), arguments);
-    if (!process.waitForFinished(options.timeoutMs)) {
-        process.kill();
-        process.waitForFinished(30000);
-        return {-1, {}, QStringLiteral("the program hung")};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
 
 // What can be seen of a file without opening it: kind, mode, inode, and the bytes of a
 // regular one. The same state means the file was left alone.
@@ -173,8 +129,8 @@ private Q_SLOTS:
 
         const QString file = m_dir.filePath(QStringLiteral("page.pdf"));
         QFile::remove(file);
-        const Run run = runTarvik(QStringList{QStringLiteral("--print-to-file"), file} + arguments,
-                                  m_dir.path());
+        const CommandLineRun run = runTarvik(
+            QStringList{QStringLiteral("--print-to-file"), file} + arguments, m_dir.path());
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
         QVERIFY(run.out.contains(file));
@@ -232,10 +188,11 @@ private Q_SLOTS:
         QFETCH(int, spots);
         const QString file = m_dir.filePath(QStringLiteral("lossless.pdf"));
         QFile::remove(file);
-        const Run run = runTarvik(QStringList{QStringLiteral("--print-to-file"), file,
-                                              QStringLiteral("--paper"), QStringLiteral("letter")} +
-                                      arguments,
-                                  m_dir.path());
+        const CommandLineRun run =
+            runTarvik(QStringList{QStringLiteral("--print-to-file"), file,
+                                  QStringLiteral("--paper"), QStringLiteral("letter")} +
+                          arguments,
+                      m_dir.path());
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
 
         const QStringList encodings = ImageEncodings(file);
@@ -293,7 +250,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, named);
-        const Run run = runTarvik(arguments, m_dir.path());
+        const CommandLineRun run = runTarvik(arguments, m_dir.path());
         QCOMPARE(run.exitCode, 2);
         const QStringList lines = run.err.trimmed().split(u'\n');
         QCOMPARE(lines.size(), 2);
@@ -307,11 +264,11 @@ private Q_SLOTS:
 
     void helpAndVersion()
     {
-        const Run help = runTarvik({QStringLiteral("--help")}, m_dir.path());
+        const CommandLineRun help = runTarvik({QStringLiteral("--help")}, m_dir.path());
         QCOMPARE(help.exitCode, 0);
         QVERIFY(help.out.startsWith(QStringLiteral("Usage: tarvik")));
         QVERIFY(help.out.contains(QStringLiteral("--landscape")));
-        const Run version = runTarvik({QStringLiteral("--version")}, m_dir.path());
+        const CommandLineRun version = runTarvik({QStringLiteral("--version")}, m_dir.path());
         QCOMPARE(version.exitCode, 0);
         QCOMPARE(version.out.trimmed(), QStringLiteral("tarvik 1.1"));
     }
@@ -339,7 +296,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, output);
-        const Run run = runTarvik(arguments, m_dir.path());
+        const CommandLineRun run = runTarvik(arguments, m_dir.path());
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QVERIFY2(run.out.startsWith(output), qPrintable(run.out));
     }
@@ -349,7 +306,8 @@ private Q_SLOTS:
     void unwritableFile()
     {
         const QString missing = m_dir.filePath(QStringLiteral("no-such-folder/page.pdf"));
-        const Run run = runTarvik({QStringLiteral("--print-to-file"), missing}, m_dir.path());
+        const CommandLineRun run =
+            runTarvik({QStringLiteral("--print-to-file"), missing}, m_dir.path());
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.err.trimmed().count(u'\n'), 0);
         QVERIFY2(run.err.contains(QStringLiteral("no-such-folder")), qPrintable(run.err));
@@ -421,9 +379,10 @@ private Q_SLOTS:
         }
         const FileState before = stateOf(output);
 
-        RunOptions options;
+        CommandLineOptions options;
         options.umask = static_cast<mode_t>(mask);
-        const Run run = runTarvik({QStringLiteral("--print-to-file"), output}, dir.path(), options);
+        const CommandLineRun run =
+            runTarvik({QStringLiteral("--print-to-file"), output}, dir.path(), options);
         QVERIFY2(run.exitCode == exitCode, qPrintable(run.err));
         QVERIFY(leftoverTemporaryFiles(dir.path()).isEmpty());
         if (exitCode != 0) {
@@ -463,9 +422,9 @@ private Q_SLOTS:
         QVERIFY(!RenderPdfPage(output, 50).isNull());
         QVERIFY(disk.fillLeaving(room));
 
-        const Run run = runTarvik({QStringLiteral("--print-to-file"), output,
-                                   QStringLiteral("--spots"), QStringLiteral("6")},
-                                  m_dir.path());
+        const CommandLineRun run = runTarvik({QStringLiteral("--print-to-file"), output,
+                                              QStringLiteral("--spots"), QStringLiteral("6")},
+                                             m_dir.path());
         QVERIFY2(run.exitCode == 1, qPrintable(run.out + run.err));
         QVERIFY2(run.err.contains(output), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());
@@ -496,12 +455,12 @@ private Q_SLOTS:
         const QString file = m_dir.filePath(QStringLiteral("silent.pdf"));
         QFile::remove(file);
 
-        RunOptions options;
+        CommandLineOptions options;
         options.cupsServer = QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
         // Far less than the spooler's own timeouts, far more than a normal run.
         options.timeoutMs = 30000;
-        const Run run = runTarvik(QStringList{QStringLiteral("--print-to-file"), file} + paper,
-                                  m_dir.path(), options);
+        const CommandLineRun run = runTarvik(
+            QStringList{QStringLiteral("--print-to-file"), file} + paper, m_dir.path(), options);
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QCOMPARE(!run.err.isEmpty(), told);
         if (told) {
@@ -517,7 +476,7 @@ private Q_SLOTS:
     void samePageAsThePrintButton()
     {
         const QString fromCommandLine = m_dir.filePath(QStringLiteral("cli.pdf"));
-        const Run run =
+        const CommandLineRun run =
             runTarvik({QStringLiteral("--print-to-file"), fromCommandLine, QStringLiteral("--face"),
                        QStringLiteral("nfaa4"), QStringLiteral("--color"), QStringLiteral("gray"),
                        QStringLiteral("--spots"), QStringLiteral("5"), QStringLiteral("--paper"),

@@ -110,8 +110,8 @@ void TestFileLocations::settingsFileCreatesTheConfigurationFolder()
     QCOMPARE(basTarvik.IniFile, configFolder() + u"/Tarvik.ini"_s);
     QVERIFY(!QFileInfo::exists(configFolder()));
 
-    WriteIni(u"Startup"_s, u"ShowSplashScreen"_s, u"0"_s);
-    QCOMPARE(ReadIni(u"Startup"_s, u"ShowSplashScreen"_s, u"1"_s), u"0"_s);
+    WriteIni(basTarvik.IniFile, u"Startup"_s, u"ShowSplashScreen"_s, u"0"_s);
+    QCOMPARE(ReadIni(basTarvik.IniFile, u"Startup"_s, u"ShowSplashScreen"_s, u"1"_s), u"0"_s);
     QVERIFY(QFileInfo(basTarvik.IniFile).isFile());
     QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());

@@ -65,9 +65,7 @@ QStringList TestUserManualEndToEnd::windowNames() const
 {
     QStringList names;
     for (const quint32 window : MappedTopLevelWindows(m_xvfb->display())) {
-        names += QString::fromUtf8(runOnDisplay(m_xvfb->display(), u"xdotool"_s,
-                                                {u"getwindowname"_s, QString::number(window)})
-                                       .trimmed());
+        names += WindowTitle(m_xvfb->display(), window);
     }
     return names;
 }
@@ -117,9 +115,9 @@ void TestUserManualEndToEnd::helpUserManualOpensTheManualOnce()
     const quint32 manual = tarvik.waitForWindow(u'^' + ManualWindowName + u'$').toUInt();
     QVERIFY2(manual != 0, "Help > User Manual showed no manual window");
     // The client area of 8955 x 5385 twips.
-    const QByteArray geometry = runOnDisplay(m_xvfb->display(), u"xdotool"_s,
-                                             {u"getwindowgeometry"_s, QString::number(manual)});
-    QVERIFY2(geometry.contains("Geometry: 597x359"), geometry.constData());
+    const std::optional<QRect> area = InsideArea(m_xvfb->display(), manual);
+    QVERIFY(area);
+    QCOMPARE(area->size(), QSize(597, 359));
     // The manual itself shows: its title and headings are drawn.
     QTRY_VERIFY_WITH_TIMEOUT(!findColorBlock(grabScreen(m_xvfb->display()), HeadingColor).isEmpty(),
                              30000);

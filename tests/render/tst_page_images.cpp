@@ -1,3 +1,5 @@
+#include "TarvikProcess.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -34,35 +36,17 @@ namespace {
 
 const QString TablePath = QStringLiteral(TARVIK_PAGE_IMAGES_TABLE);
 
-struct Run {
-    bool finished = false;
-    int exitCode = -1;
-    QByteArray err;
-};
-
-Run run(const QString& program, const QStringList& arguments, const QString& folder)
+// Poppler's pdfimages writes every image of the PDF file under the prefix.
+bool extractImages(const QString& pdf, const QString& prefix, QString& failure)
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    // No print system: the paper is always given.
-    environment.insert(QStringLiteral("CUPS_SERVER"), folder + QStringLiteral("/no-cups.sock"));
-    environment.insert(QStringLiteral("HOME"), folder);
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    Run result;
-    result.finished = process.waitForFinished(120000);
-    if (!result.finished) {
-        process.kill();
-        process.waitForFinished(30000);
-        return result;
+    process.start(QStringLiteral("pdfimages"), {pdf, prefix});
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        failure = QString::fromLocal8Bit(process.readAllStandardError());
+        return false;
     }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.err = process.readAllStandardError();
-    return result;
+    return true;
 }
 
 // One hash over every image of the page in the order pdfimages wrote them: each one's
@@ -148,20 +132,17 @@ void PageImagesTest::pageImages()
     const QString folder = m_dir.filePath(key).replace(u' ', u'-');
     QVERIFY(QDir().mkpath(folder));
     const QString pdf = folder + QStringLiteral("/page.pdf");
-    const Run printed = run(QStringLiteral(TARVIK_EXECUTABLE),
-                            {QStringLiteral("--print-to-file"), pdf, QStringLiteral("--paper"),
-                             paper, QStringLiteral("--face"), face, QStringLiteral("--color"),
-                             color, QStringLiteral("--spots"), QString::number(spots)},
-                            folder);
-    QVERIFY2(printed.finished && printed.exitCode == 0, printed.err.constData());
+    const CommandLineRun printed =
+        runTarvik({QStringLiteral("--print-to-file"), pdf, QStringLiteral("--paper"), paper,
+                   QStringLiteral("--face"), face, QStringLiteral("--color"), color,
+                   QStringLiteral("--spots"), QString::number(spots)},
+                  folder);
+    QVERIFY2(printed.exitCode == 0, qPrintable(printed.err));
 
     const QString images = folder + QStringLiteral("/images");
     QVERIFY(QDir().mkpath(images));
-    const Run extracted =
-        run(QStringLiteral("pdfimages"), {pdf, images + QStringLiteral("/image")}, folder);
-    QVERIFY2(extracted.finished && extracted.exitCode == 0, extracted.err.constData());
-
     QString failure;
+    QVERIFY2(extractImages(pdf, images + QStringLiteral("/image"), failure), qPrintable(failure));
     const QString actual = hashOfImages(images, failure);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     m_actual.insert(key, actual);

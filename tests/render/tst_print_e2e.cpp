@@ -3,6 +3,7 @@
 #include "PrintedPage.h"
 #include "TarvikProcess.h"
 #include "WindowManager.h"
+#include "XWindows.h"
 #include "XvfbServer.h"
 
 #include <QDeadlineTimer>
@@ -188,13 +189,8 @@ private Q_SLOTS:
         }
 
         AcknowledgeMessage(xvfb.display(), *message);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            runOnDisplay(xvfb.display(), QStringLiteral("xdotool"),
-                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--name"), QStringLiteral("^Print$")})
-                .trimmed()
-                .isEmpty(),
-            30000);
+        QTRY_VERIFY_WITH_TIMEOUT(FindWindows(xvfb.display(), QStringLiteral("^Print$")).isEmpty(),
+                                 30000);
         QCOMPARE(tarvik.process().state(), QProcess::Running);
         QTRY_VERIFY_WITH_TIMEOUT(previewShows(xvfb.display()), 30000);
     }

@@ -222,7 +222,7 @@ void TestSettings::readIni()
     QFETCH(QByteArray, line);
     QFETCH(QString, expected);
     WriteBytes(basTarvik.IniFile, "[position]\r\n" + line + "\r\n");
-    QCOMPARE(::ReadIni(u"Position"_s, u"Top"_s, u"1830"_s), expected);
+    QCOMPARE(::ReadIni(basTarvik.IniFile, u"Position"_s, u"Top"_s, u"1830"_s), expected);
 }
 
 void TestSettings::numbers_data()
@@ -267,9 +267,10 @@ void TestSettings::numbers()
     QFETCH(QByteArray, text);
     QFETCH(int, expected);
     WriteBytes(basTarvik.IniFile, positionFile(text, "2730"));
-    ::LoadSettings(makeWindow());
-    QCOMPARE(basTarvik.SavedTop, expected);
-    QCOMPARE(basTarvik.SavedLeft, 2730);
+    // The window's place, the default, is 1830 and 2730 twips.
+    const SettingsValues values = ::LoadSettings(basTarvik.IniFile, WindowPlace{1830, 2730});
+    QCOMPARE(values.SavedTop, expected);
+    QCOMPARE(values.SavedLeft, 2730);
 }
 
 void TestSettings::splashSetting_data()
@@ -298,15 +299,14 @@ void TestSettings::splashSetting()
     if (file) {
         WriteBytes(basTarvik.IniFile, *file);
     }
-    ::LoadSplashSetting();
-    QCOMPARE(basTarvik.ShowSplash, splashBeforeMainWindow);
-    ::LoadSettings(makeWindow());
-    QCOMPARE(basTarvik.ShowSplash, splashAfterLoadSettings);
+    QCOMPARE(::LoadSplashSetting(basTarvik.IniFile), splashBeforeMainWindow);
+    QCOMPARE(::LoadSettings(basTarvik.IniFile, WindowPlace{1830, 2730}).ShowSplash,
+             splashAfterLoadSettings);
 }
 
 void TestSettings::firstRunWritesTheWindowsPlace()
 {
-    ::LoadSplashSetting();
+    basTarvik.ShowSplash = ::LoadSplashSetting(basTarvik.IniFile);
     frmTarvik& window = makeWindow({182, 122}); // 2730 and 1830 twips
     window.Form_Load();
     QCOMPARE(ReadBytes(basTarvik.IniFile), FirstRunFile);
@@ -329,7 +329,7 @@ void TestSettings::closingSavesThePlaceAndKeepsTheRest()
                               "[Printer]\r\n"
                               "Name=Office\r\n";
     WriteBytes(basTarvik.IniFile, before);
-    ::LoadSplashSetting();
+    basTarvik.ShowSplash = ::LoadSplashSetting(basTarvik.IniFile);
     frmTarvik& window = makeWindow({10, 10});
     window.Form_Load();
     QCOMPARE(windowPlace(window), QPoint(182, 122));
@@ -348,10 +348,8 @@ void TestSettings::closingSavesThePlaceAndKeepsTheRest()
 void TestSettings::aSaveWritesThePlaceInOneReplacement()
 {
     WriteBytes(basTarvik.IniFile, FirstRunFile);
-    basTarvik.ShowSplash = 1;
-    frmTarvik& window = makeWindow({200, 150});
     Replacements replacements(m_dir->path(), "Tarvik.ini");
-    ::SaveSettings(window);
+    ::SaveSettings(basTarvik.IniFile, 1, WindowPlace{2250, 3000});
     QCOMPARE(replacements.count(), 2);
     QCOMPARE(ReadBytes(basTarvik.IniFile), positionFile("2250", "3000"));
 }
@@ -431,7 +429,7 @@ void TestSettings::unwritableFolder()
         readOnly.emplace(m_dir->path());
     }
 
-    ::LoadSplashSetting();
+    basTarvik.ShowSplash = ::LoadSplashSetting(basTarvik.IniFile);
     frmTarvik& window = makeWindow({40, 30});
     window.Form_Load();
     QVERIFY(window.isVisible());

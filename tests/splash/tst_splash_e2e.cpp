@@ -1,4 +1,5 @@
 #include "TarvikProcess.h"
+#include "XWindows.h"
 #include "XvfbServer.h"
 
 #include <QDateTime>
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -21,50 +21,13 @@ const QRect CentredSplash(342, 305, 596, 414);
 const QString MainTitle = QStringLiteral(" Tarvik - Print Preview");
 constexpr int Patience = 90000;
 
-struct Window {
-    QString id;
-    QString name;
-    QRect geometry;
-};
+using Window = XWindow;
 
-// The windows of one process that are mapped on the display.
+// The windows of one process that show on the display.
 QList<Window> windowsOf(const QString& display, qint64 pid)
 {
-    QList<Window> windows;
-    const QByteArray ids = runOnDisplay(display, QStringLiteral("xdotool"),
-                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                         QStringLiteral("--pid"), QString::number(pid)});
-    static const QRegularExpression header(QStringLiteral("Window id: (\\S+) \"(.*)\""));
-    static const QRegularExpression field(QStringLiteral("^\\s*([A-Za-z -]+):\\s+(-?\\d+)"),
-                                          QRegularExpression::MultilineOption);
-    for (const QByteArray& id : ids.trimmed().split('\n')) {
-        if (id.isEmpty()) {
-            continue;
-        }
-        const QString info = QString::fromUtf8(runOnDisplay(
-            display, QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(id)}));
-        if (!info.contains(QStringLiteral("IsViewable"))) {
-            continue;
-        }
-        Window window{QString::fromLatin1(id), header.match(info).captured(2), {}};
-        int x = 0, y = 0, width = 0, height = 0;
-        for (auto it = field.globalMatch(info); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            const QString key = match.captured(1).trimmed();
-            const int value = match.captured(2).toInt();
-            if (key == QStringLiteral("Absolute upper-left X")) {
-                x = value;
-            } else if (key == QStringLiteral("Absolute upper-left Y")) {
-                y = value;
-            } else if (key == QStringLiteral("Width")) {
-                width = value;
-            } else if (key == QStringLiteral("Height")) {
-                height = value;
-            }
-        }
-        window.geometry = QRect(x, y, width, height);
-        windows.append(window);
-    }
+    QList<Window> windows = ShownWindows(display);
+    windows.removeIf([pid](const Window& window) { return window.pid != pid; });
     return windows;
 }
 
@@ -80,7 +43,7 @@ const Window* find(const QList<Window>& windows, const std::function<bool(const 
 
 bool isSplash(const Window& window)
 {
-    return window.geometry.size() == CentredSplash.size();
+    return window.area.size() == CentredSplash.size();
 }
 
 bool isMain(const Window& window)
@@ -109,7 +72,7 @@ bool watch(const QString& display, TarvikProcess& tarvik, Sightings& seen,
         const QList<Window> windows = windowsOf(display, tarvik.process().processId());
         if (const Window* splash = find(windows, isSplash)) {
             seen.splash = true;
-            seen.splashGeometry = splash->geometry;
+            seen.splashGeometry = splash->area;
         }
         seen.main = seen.main || find(windows, isMain) != nullptr;
         if (done(windows)) {
@@ -229,7 +192,8 @@ private Q_SLOTS:
         QVERIFY2(watch(display(), second, secondSeen,
                        [&messageId](const QList<Window>& windows) {
                            const Window* message = find(windows, isMessage);
-                           messageId = message != nullptr ? message->id : QString();
+                           messageId =
+                               message != nullptr ? QString::number(message->id) : QString();
                            return message != nullptr;
                        }),
                  QByteArray("no message from the second start: " + describe(second)).constData());
@@ -262,7 +226,8 @@ private Q_SLOTS:
             QVERIFY2(watch(display(), tarvik, seen,
                            [&splashId](const QList<Window>& windows) {
                                const Window* splash = find(windows, isSplash);
-                               splashId = splash != nullptr ? splash->id : QString();
+                               splashId =
+                                   splash != nullptr ? QString::number(splash->id) : QString();
                                return splash != nullptr;
                            }),
                      QByteArray("no splash window: " + describe(tarvik)).constData());

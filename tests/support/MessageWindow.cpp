@@ -68,29 +68,21 @@ std::optional<MessageWindow> WaitForMessage(const QString& display, const QStrin
                                             int timeoutMs)
 {
     const QString exactly = u'^' + QRegularExpression::escape(title) + u'$';
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        const QByteArray ids =
-            runOnDisplay(display, QStringLiteral("xdotool"),
-                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--name"), exactly});
-        const quint32 window = ids.trimmed().split('\n').first().toUInt();
-        if (window != 0) {
-            // The window manager maps the box first and draws it a moment later.
-            QThread::msleep(300);
-            const std::optional<QRect> box = InsideArea(display, window);
-            if (!box) {
-                return std::nullopt;
-            }
-            MessageWindow message;
-            message.window = window;
-            message.icon = iconOf(grabScreen(display), *box);
-            message.text = copyText(display, window, *box);
-            return message;
-        }
-        QThread::msleep(200);
+    const quint32 window = WaitForWindow(display, exactly, timeoutMs);
+    if (window == 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    // The window manager maps the box first and draws it a moment later.
+    QThread::msleep(300);
+    const std::optional<QRect> box = InsideArea(display, window);
+    if (!box) {
+        return std::nullopt;
+    }
+    MessageWindow message;
+    message.window = window;
+    message.icon = iconOf(grabScreen(display), *box);
+    message.text = copyText(display, window, *box);
+    return message;
 }
 
 void AcknowledgeMessage(const QString& display, const MessageWindow& message)

@@ -1,8 +1,10 @@
 #include "TarvikProcess.h"
 
-#include <QDeadlineTimer>
+#include "XWindows.h"
+
 #include <QFile>
-#include <QThread>
+
+#include <sys/stat.h>
 
 TarvikProcess::TarvikProcess()
     : m_environment(QProcessEnvironment::systemEnvironment())
@@ -42,20 +44,40 @@ bool TarvikProcess::start(const QStringList& arguments)
 
 QString TarvikProcess::waitForWindow(const QString& name, int timeoutMs) const
 {
-    const QString display = m_environment.value(QStringLiteral("DISPLAY"));
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        const QByteArray ids =
-            runOnDisplay(display, QStringLiteral("xdotool"),
-                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                          QStringLiteral("--name"), name});
-        const QList<QByteArray> lines = ids.trimmed().split('\n');
-        if (!lines.first().isEmpty()) {
-            return QString::fromLatin1(lines.first());
-        }
-        QThread::msleep(200);
+    const quint32 window =
+        WaitForWindow(m_environment.value(QStringLiteral("DISPLAY")), name, timeoutMs);
+    return window == 0 ? QString() : QString::number(window);
+}
+
+CommandLineRun runTarvik(const QStringList& arguments, const QString& folder,
+                         const CommandLineOptions& options)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("CUPS_SERVER"), options.cupsServer.isEmpty()
+                                                          ? folder + QStringLiteral("/no-cups.sock")
+                                                          : options.cupsServer);
+    environment.insert(QStringLiteral("HOME"), folder);
+    // The locale's paper comes from LANG only when nothing overrides it (ctest sets LC_ALL).
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_PAPER"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    const mode_t mask = options.umask;
+    process.setChildProcessModifier([mask] { ::umask(mask); });
+    process.start(QStringLiteral(TARVIK_EXECUTABLE), arguments);
+    if (!process.waitForFinished(options.timeoutMs)) {
+        process.kill();
+        process.waitForFinished(30000);
+        return {-1, {}, QStringLiteral("the program hung")};
     }
-    return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
 QByteArray runOnDisplay(const QString& display, const QString& program,

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <sys/types.h>
+
 // End-to-end tests drive the program as its users run it. Every message and every
 // failure path a user can reach (a print with no printer, a refused job, a spooler gone,
 // a window closed while it loads, Qt's own arguments) runs at least once in the real
@@ -40,6 +42,26 @@ private:
     QProcessEnvironment m_environment;
     QProcess m_process;
 };
+
+// What the real executable did in its command-line mode.
+struct CommandLineRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+struct CommandLineOptions {
+    mode_t umask = 022;
+    // The spooler the program asks; by default a socket that does not exist: no printer.
+    QString cupsServer;
+    // How long the program may take before it counts as hung.
+    int timeoutMs = 120000;
+};
+
+// The real executable in the command-line mode, with no display, started in `folder`
+// (also its home) in an English locale whose paper is Letter.
+CommandLineRun runTarvik(const QStringList& arguments, const QString& folder,
+                         const CommandLineOptions& options = {});
 
 // Runs a program with DISPLAY set; returns its standard output.
 QByteArray runOnDisplay(const QString& display, const QString& program,

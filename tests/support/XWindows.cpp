@@ -43,7 +43,101 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+QByteArray property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                    xcb_atom_t type)
+{
+    constexpr uint32_t MaxWords = 4096;
+    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, name, type, 0, MaxWords), nullptr));
+    if (!reply || reply->type == XCB_ATOM_NONE) {
+        return {};
+    }
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
+// The title as Qt sets it (_NET_WM_NAME in UTF-8), else the old WM_NAME.
+QString titleOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    const QByteArray name = property(connection, window, atom(connection, "_NET_WM_NAME"),
+                                     atom(connection, "UTF8_STRING"));
+    if (!name.isEmpty()) {
+        return QString::fromUtf8(name);
+    }
+    return QString::fromLatin1(property(connection, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING));
+}
+
+std::optional<QRect> onScreen(xcb_connection_t* connection, xcb_window_t window);
+
+void collectShown(xcb_connection_t* connection, xcb_window_t parent, QList<XWindow>& found)
+{
+    const ReplyPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, parent), nullptr));
+    if (!tree) {
+        return;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(
+                connection, xcb_get_window_attributes(connection, children[i]), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
+            continue;
+        }
+        const QString name = titleOf(connection, children[i]);
+        if (!name.isEmpty()) {
+            const QByteArray pid = property(connection, children[i],
+                                            atom(connection, "_NET_WM_PID"), XCB_ATOM_CARDINAL);
+            quint32 pidValue = 0;
+            if (pid.size() == sizeof(pidValue)) {
+                std::memcpy(&pidValue, pid.constData(), sizeof(pidValue));
+            }
+            found.append(
+                {children[i], name, pidValue, onScreen(connection, children[i]).value_or(QRect())});
+        }
+        collectShown(connection, children[i], found);
+    }
+}
+
 } // namespace
+
+QList<XWindow> ShownWindows(const QString& display)
+{
+    QList<XWindow> found;
+    const Connection connection = connect(display);
+    if (connection) {
+        collectShown(connection.get(), rootWindow(connection.get()), found);
+    }
+    return found;
+}
+
+QList<XWindow> FindWindows(const QString& display, const QString& name)
+{
+    const QRegularExpression pattern(name, QRegularExpression::CaseInsensitiveOption);
+    QList<XWindow> found = ShownWindows(display);
+    found.removeIf(
+        [&pattern](const XWindow& window) { return !pattern.match(window.name).hasMatch(); });
+    return found;
+}
+
+quint32 WaitForWindow(const QString& display, const QString& name, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        const QList<XWindow> found = FindWindows(display, name);
+        if (!found.isEmpty()) {
+            return found.first().id;
+        }
+        QThread::msleep(200);
+    }
+    return 0;
+}
+
+QString WindowTitle(const QString& display, quint32 window)
+{
+    const Connection connection = connect(display);
+    return connection ? titleOf(connection.get(), window) : QString();
+}
 
 bool RequestClose(const QString& display, quint32 window)
 {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QRegularExpression>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -10,7 +11,31 @@
 struct xcb_connection_t;
 
 // What a window manager does with the windows of an X display, done directly, and where
-// the windows are: most tests run no window manager on their own X server.
+// the windows are: most tests run no window manager on their own X server. This is the
+// one way the tests find and wait for windows, through xcb; xdotool only types and
+// clicks.
+
+// A window that shows on the display: its id, its title, the process that owns it and
+// its own area in pixels of the screen.
+struct XWindow {
+    quint32 id = 0;
+    QString name;
+    qint64 pid = 0;
+    QRect area;
+};
+
+// Every window with a title that shows on the display, searched through the whole tree,
+// so that a window a window manager has framed is found too.
+QList<XWindow> ShownWindows(const QString& display);
+
+// The shown windows whose title matches `name`, letter case ignored.
+QList<XWindow> FindWindows(const QString& display, const QString& name);
+
+// Waits until a window whose title matches `name` shows; 0 when none did in time.
+quint32 WaitForWindow(const QString& display, const QString& name, int timeoutMs);
+
+// A window's title; empty when it has none.
+QString WindowTitle(const QString& display, quint32 window);
 
 // Asks a top-level window to close with the WM_DELETE_WINDOW message, as a window manager
 // does when the user clicks the window's close button. False when it could not be sent.
