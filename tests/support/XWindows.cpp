@@ -67,7 +67,19 @@ QString titleOf(xcb_connection_t* connection, xcb_window_t window)
     return QString::fromLatin1(property(connection, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING));
 }
 
-std::optional<QRect> onScreen(xcb_connection_t* connection, xcb_window_t window);
+// The window's rectangle in pixels of the screen.
+std::optional<QRect> onScreen(xcb_connection_t* connection, xcb_window_t window)
+{
+    const ReplyPtr<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    const ReplyPtr<xcb_translate_coordinates_reply_t> corner(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, rootWindow(connection), 0, 0),
+        nullptr));
+    if (!geometry || !corner) {
+        return std::nullopt;
+    }
+    return QRect(corner->dst_x, corner->dst_y, geometry->width, geometry->height);
+}
 
 void collectShown(xcb_connection_t* connection, xcb_window_t parent, QList<XWindow>& found)
 {
@@ -220,21 +232,6 @@ xcb_window_t topmostAncestor(xcb_connection_t* connection, xcb_window_t window)
         window = tree->parent;
     }
 }
-
-// The window's rectangle in pixels of the screen.
-std::optional<QRect> onScreen(xcb_connection_t* connection, xcb_window_t window)
-{
-    const ReplyPtr<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    const ReplyPtr<xcb_translate_coordinates_reply_t> corner(xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, window, rootWindow(connection), 0, 0),
-        nullptr));
-    if (!geometry || !corner) {
-        return std::nullopt;
-    }
-    return QRect(corner->dst_x, corner->dst_y, geometry->width, geometry->height);
-}
-
 } // namespace
 
 std::optional<QRect> OuterFrame(const QString& display, quint32 window)
