@@ -11,7 +11,9 @@ install(TARGETS tarvik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Qt's own libraries come from the system: the installed program searches no folders of
 # its own for libraries.
 set_target_properties(tarvik PROPERTIES INSTALL_RPATH "")
-install(FILES ${PROJECT_SOURCE_DIR}/resources/UserManual.rtf DESTINATION ${tarvik_datadir})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/UserManual.rtf
+    ${PROJECT_SOURCE_DIR}/resources/UserManual.de.rtf
+    DESTINATION ${tarvik_datadir})
 install(FILES ${desktop_sources}/${TARVIK_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop_sources}/${TARVIK_APP_ID}.metainfo.xml

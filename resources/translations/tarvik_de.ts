@@ -250,7 +250,7 @@ gestartet, öffnet Tarvik sein Fenster.
     </message>
     <message>
         <source>&amp;User Manual</source>
-        <translation>&amp;Benutzerhandbuch</translation>
+        <translation>Benutzer&amp;handbuch</translation>
     </message>
     <message>
         <source>Target</source>

@@ -29,12 +29,29 @@ QStringList UserManualFolders(const QString& executableFolder)
     return folders;
 }
 
-QString UserManualFile(const QString& executableFolder)
+QStringList UserManualNames(const QList<QLocale>& languages)
 {
+    QStringList names;
+    for (const QLocale& language : languages) {
+        for (const QString& name :
+             {language.name(), QLocale::languageToCode(language.language())}) {
+            names.append(QStringLiteral("UserManual.%1.rtf").arg(name));
+        }
+    }
+    names.append(UserManualName);
+    names.removeDuplicates();
+    return names;
+}
+
+QString UserManualFile(const QString& executableFolder, const QList<QLocale>& languages)
+{
+    const QStringList names = UserManualNames(languages);
     for (const QString& folder : UserManualFolders(executableFolder)) {
-        const QString file = QDir(folder).filePath(UserManualName);
-        if (QFileInfo::exists(file)) {
-            return file;
+        for (const QString& name : names) {
+            const QString file = QDir(folder).filePath(name);
+            if (QFileInfo::exists(file)) {
+                return file;
+            }
         }
     }
     return UserManualName;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -19,9 +21,15 @@ QString SettingsFolder(const QString& executableFolder);
 // current working folder, the executable's folder, the installed data folder.
 QStringList UserManualFolders(const QString& executableFolder);
 
-// The user manual in the first of those folders that has an entry of its name, or the
-// bare name (the current working folder) when none has.
-QString UserManualFile(const QString& executableFolder);
+// The user manual's file names, most wanted first: the manual in each of the languages
+// ("UserManual.de_DE.rtf", then "UserManual.de.rtf" for German in Germany), then the
+// English one.
+QStringList UserManualNames(const QList<QLocale>& languages);
+
+// The user manual in the first of those folders that has an entry of one of those names,
+// the first such name there, or the English manual's bare name (the current working
+// folder) when none has.
+QString UserManualFile(const QString& executableFolder, const QList<QLocale>& languages);
 
 // The user manual's file name.
 inline const QString UserManualName = QStringLiteral("UserManual.rtf");

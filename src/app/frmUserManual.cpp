@@ -1,6 +1,7 @@
 #include "app/frmUserManual.h"
 
 #include "app/FileLocations.h"
+#include "app/Translations.h"
 #include "app/WindowIcon.h"
 #include "platform/RichTextBox.h"
 #include "platform/Screen.h"
@@ -62,10 +63,12 @@ frmUserManual::frmUserManual(QWidget* owner)
 
 void frmUserManual::Form_Load()
 {
-    const QString file = UserManualFile(QCoreApplication::applicationDirPath());
+    // In the user's language where the manual is translated into it.
+    const QString file = UserManualFile(QCoreApplication::applicationDirPath(),
+                                        PreferredLanguages(QLocale::system()));
     const RichTextLoadResult loaded = rtbUserManual->LoadFile(file);
     if (loaded.outcome != RichTextLoadResult::Outcome::Loaded) {
-        showLoadProblem(loaded, QFileInfo(file).absolutePath());
+        showLoadProblem(loaded, QFileInfo(file).absoluteFilePath());
     }
     rtbUserManual->setSelStart(0);
     rtbUserManual->setSelLength(rtbUserManual->TextLength());
@@ -78,11 +81,12 @@ void frmUserManual::Form_Load()
 // Says what went wrong, naming the file and the folder it was read from, or every folder
 // it was looked for in. A manual read in part shows as far as it could be read, with the
 // notice where it stops.
-void frmUserManual::showLoadProblem(const RichTextLoadResult& result, const QString& fileFolder)
+void frmUserManual::showLoadProblem(const RichTextLoadResult& result, const QString& filePath)
 {
     using Outcome = RichTextLoadResult::Outcome;
-    const QString file = quoted(UserManualName);
-    const QString folder = quotedFolder(fileFolder);
+    const QFileInfo info(filePath);
+    const QString file = quoted(info.fileName());
+    const QString folder = quotedFolder(info.absolutePath());
     QString heading = tr("The user manual cannot be shown.");
     QString explanation;
     switch (result.outcome) {

@@ -33,7 +33,7 @@ private:
     // The layout rule: in the normal state the box keeps its margins to the client area.
     void Form_Resize();
     void placeBox();
-    void showLoadProblem(const RichTextLoadResult& result, const QString& fileFolder);
+    void showLoadProblem(const RichTextLoadResult& result, const QString& filePath);
 };
 
 // The Help > User Manual command: brings the open manual window of mainWindow to the

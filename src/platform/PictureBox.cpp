@@ -54,9 +54,15 @@ void PictureBox::placeWidget()
     setGeometry(m_box.geometry().pixelRect());
 }
 
+SpotBox& PictureBox::screenBox()
+{
+    m_box.setPixelRatio(devicePixelRatioF());
+    return m_box;
+}
+
 void PictureBox::Circle(float x, float y, double radius, Color color)
 {
-    m_box.Circle(x, y, radius, color);
+    screenBox().Circle(x, y, radius, color);
     update();
 }
 
@@ -64,12 +70,12 @@ DeviceContext& PictureBox::hdc()
 {
     // Lines land in the image; they show at the next repaint.
     update();
-    return m_box.hdc();
+    return screenBox().hdc();
 }
 
 void PictureBox::Cls()
 {
-    m_box.Cls();
+    screenBox().Cls();
     update();
 }
 
@@ -80,13 +86,17 @@ void PictureBox::Refresh()
 
 QImage PictureBox::Image()
 {
-    return m_box.persistentImage();
+    return screenBox().persistentImage();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QImage& image = m_box.persistentImage();
-    painter.fillRect(event->rect(), toQColor(m_box.BackColor()));
-    painter.drawImage(event->rect().topLeft(), image, event->rect());
+    const QImage& image = screenBox().persistentImage();
+    const QRect area = event->rect();
+    painter.fillRect(area, toQColor(m_box.BackColor()));
+    // The image's own pixels of the area, one to one with the screen's.
+    const qreal ratio = image.devicePixelRatio();
+    painter.drawImage(area, image,
+                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }

@@ -8,9 +8,10 @@
 #include <QWidget>
 
 // A picture box on the screen: a widget that shows a SpotBox, the box's persistent image
-// at the screen's pixel density. Drawing lands in the image whether the widget is shown
-// or not, and shows at the next Refresh. Place and size are kept in twips exactly as
-// given; the widget's pixel geometry follows from them.
+// at the screen's pixel density (on a high-density screen, its device pixels). Drawing
+// lands in the image whether the widget is shown or not, and shows at the next Refresh.
+// Place and size are kept in twips exactly as given; the widget's pixel geometry follows
+// from them.
 class PictureBox final : public QWidget, public DrawingBox {
     Q_OBJECT
 
@@ -59,6 +60,8 @@ protected:
 
 private:
     void placeWidget();
+    // The box, its drawing at the density of the screen the widget is on now.
+    SpotBox& screenBox();
 
     SpotBox m_box;
 };

@@ -10,14 +10,21 @@ SpotBox::SpotBox(Color backColor)
     : m_backColor(backColor)
 {}
 
+void SpotBox::setPixelRatio(qreal ratio)
+{
+    m_pixelRatio = ratio > 0.0 ? ratio : 1.0;
+}
+
 void SpotBox::fitImage()
 {
-    const QSize size = m_geometry.pixelSize();
-    if (m_image.size() == size) {
+    const QSize size = (QSizeF(m_geometry.pixelSize()) * m_pixelRatio).toSize();
+    if (m_image.size() == size && m_image.devicePixelRatio() == m_pixelRatio) {
         return;
     }
     // Like a resized window, the drawing keeps its top-left part; new area is background.
+    // Painters on the image draw in the layout's pixels whatever its density.
     QImage resized(size, QImage::Format_RGB32);
+    resized.setDevicePixelRatio(m_pixelRatio);
     resized.fill(toQColor(m_backColor));
     if (!m_image.isNull() && !resized.isNull()) {
         QPainter painter(&resized);

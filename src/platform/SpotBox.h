@@ -47,6 +47,11 @@ public:
     // Clears the persistent image to the background colour (and the box's Picture).
     void Cls() override;
 
+    // The image's pixels to each pixel of the screen's layout: a box shown on a screen of
+    // high density draws at the screen's own pixels, where the layout and the drawing
+    // stay in the layout's pixels. 1 for a new box, as for the printer's boxes.
+    void setPixelRatio(qreal ratio);
+
     // The persistent image to draw into or show, with every line drawn so far; it
     // follows the box's size.
     QImage& persistentImage();
@@ -63,5 +68,6 @@ private:
     int m_drawWidth = 1;
     Color m_fillColor = 0;
     int m_fillStyle = 1;
+    qreal m_pixelRatio = 1.0;
     ImageDeviceContext m_dc{m_image};
 };

@@ -247,6 +247,44 @@ private Q_SLOTS:
                                 .arg(measured.room)));
     }
 
+    // In every language, the keys that Alt reaches in the window (the menus, the Print
+    // button) differ, and so do the keys of each menu's items.
+    void shortcutKeysDiffer_data()
+    {
+        QTest::addColumn<ProgramLanguage>("language");
+        for (const ProgramLanguage& language : ProgramLanguages()) {
+            QTest::addRow("%s", qPrintable(language.name)) << language;
+        }
+    }
+
+    void shortcutKeysDiffer()
+    {
+        QFETCH(ProgramLanguage, language);
+        const auto window = [&language] {
+            const LanguageScope speaking(language);
+            return std::make_unique<frmTarvik>(&letterPrinter);
+        }();
+        QStringList windowCaptions = {window->cmdPrint->text()};
+        QList<QStringList> menus;
+        for (const QAction* menu : window->menuBar()->actions()) {
+            windowCaptions.append(menu->text());
+            QStringList items;
+            for (const QAction* item : menu->menu()->actions()) {
+                items.append(item->text());
+            }
+            menus.append(items);
+        }
+        for (const QStringList& captions : QList<QStringList>{windowCaptions} + menus) {
+            QString keys;
+            for (const QString& caption : captions) {
+                const QKeySequence key = QKeySequence::mnemonic(caption);
+                QVERIFY2(!key.isEmpty(), qPrintable(caption));
+                QVERIFY2(!keys.contains(key.toString()), qPrintable(captions.join(u", ")));
+                keys += key.toString() + u' ';
+            }
+        }
+    }
+
     void tabOrderFollowsTheDesign()
     {
         m_window->Form_Load();

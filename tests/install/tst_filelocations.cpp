@@ -33,7 +33,6 @@ private Q_SLOTS:
 private:
     QString path(const QString& relative) const { return m_tree->filePath(relative); }
     void makeFolder(const QString& relative) const { QVERIFY(QDir().mkpath(path(relative))); }
-    void writeManual(const QString& folder, const QByteArray& text) const;
     QString configFolder() const
     {
         return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -63,13 +62,6 @@ void TestFileLocations::cleanup()
 {
     QVERIFY(QDir::setCurrent(m_startFolder));
     m_tree.reset();
-}
-
-void TestFileLocations::writeManual(const QString& folder, const QByteArray& text) const
-{
-    QFile file(QDir(path(folder)).filePath(UserManualName));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("{\\rtf1 " + text + "}");
 }
 
 void TestFileLocations::settingsFolder_data()
@@ -119,28 +111,55 @@ void TestFileLocations::settingsFileCreatesTheConfigurationFolder()
 
 void TestFileLocations::userManualFile_data()
 {
-    QTest::addColumn<QStringList>("manuals"); // folders of the tree that hold a manual
-    QTest::addColumn<QString>("found");       // empty: the bare name
+    QTest::addColumn<QStringList>("manuals");   // files in the tree
+    QTest::addColumn<QStringList>("languages"); // the user's, most preferred first
+    QTest::addColumn<QString>("found");         // empty: the bare name
 
-    const QStringList all = {u"start"_s, u"usr/bin"_s, u"usr/share/tarvik"_s};
-    QTest::newRow("in the folder it was started in") << all << u"start"_s;
-    QTest::newRow("beside the program")
-        << QStringList{u"usr/bin"_s, u"usr/share/tarvik"_s} << u"usr/bin"_s;
-    QTest::newRow("installed") << QStringList{u"usr/share/tarvik"_s} << u"usr/share/tarvik"_s;
-    QTest::newRow("nowhere") << QStringList() << QString();
+    const QString started = u"start/UserManual.rtf"_s;
+    const QString beside = u"usr/bin/UserManual.rtf"_s;
+    const QString installed = u"usr/share/tarvik/UserManual.rtf"_s;
+    const QString german = u"usr/share/tarvik/UserManual.de.rtf"_s;
+    const QString austrian = u"usr/share/tarvik/UserManual.de_AT.rtf"_s;
+    const QStringList none;
+    QTest::newRow("in the folder it was started in")
+        << QStringList{started, beside, installed} << none << started;
+    QTest::newRow("beside the program") << QStringList{beside, installed} << none << beside;
+    QTest::newRow("installed") << QStringList{installed} << none << installed;
+    QTest::newRow("nowhere") << none << none << QString();
+    QTest::newRow("in the user's language")
+        << QStringList{installed, german} << QStringList{u"de_DE"_s} << german;
+    QTest::newRow("the language's for any country")
+        << QStringList{installed, german} << QStringList{u"de_CH"_s} << german;
+    QTest::newRow("the country's before the language's")
+        << QStringList{installed, german, austrian} << QStringList{u"de_AT"_s} << austrian;
+    QTest::newRow("a later language of the user's")
+        << QStringList{installed, german} << QStringList{u"fr_FR"_s, u"de_DE"_s} << german;
+    QTest::newRow("English where it is not translated")
+        << QStringList{installed, german} << QStringList{u"fr_FR"_s} << installed;
+    QTest::newRow("a translation alone")
+        << QStringList{german} << QStringList{u"de_DE"_s} << german;
+    // The nearer folder holds the copy the user started: a build's or a portable copy's.
+    QTest::newRow("the nearer folder's before the language")
+        << QStringList{started, german} << QStringList{u"de_DE"_s} << started;
 }
 
 void TestFileLocations::userManualFile()
 {
     QFETCH(QStringList, manuals);
+    QFETCH(QStringList, languages);
     QFETCH(QString, found);
     makeFolder(u"usr/bin"_s);
     makeFolder(u"usr/share/tarvik"_s);
-    for (const QString& folder : manuals) {
-        writeManual(folder, folder.toUtf8());
+    for (const QString& manual : manuals) {
+        QFile file(path(manual));
+        QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    QCOMPARE(UserManualFile(path(u"usr/bin"_s)),
-             found.isEmpty() ? UserManualName : QDir(path(found)).filePath(UserManualName));
+    QList<QLocale> locales;
+    for (const QString& language : languages) {
+        locales.append(QLocale(language));
+    }
+    QCOMPARE(UserManualFile(path(u"usr/bin"_s), locales),
+             found.isEmpty() ? UserManualName : path(found));
 }
 
 // With no manual anywhere the window says where it looked: the folder the program was

@@ -81,6 +81,7 @@ void TestInstall::everyFileIsInstalled_data()
 
     const QStringList files = {
         u"share/tarvik/UserManual.rtf"_s,
+        u"share/tarvik/UserManual.de.rtf"_s,
         u"share/applications/"_s + AppId + u".desktop"_s,
         u"share/metainfo/"_s + AppId + u".metainfo.xml"_s,
         u"share/icons/hicolor/scalable/apps/"_s + AppId + u".svg"_s,

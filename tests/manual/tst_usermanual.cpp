@@ -69,6 +69,8 @@ private Q_SLOTS:
     void loadProblems_data();
     void loadProblems();
     void projectManualShowsFromItsFirstLine();
+    void translatedManualsReadWhole_data();
+    void translatedManualsReadWhole();
 
 private:
     QString m_startFolder;
@@ -315,6 +317,52 @@ void tst_UserManual::projectManualShowsFromItsFirstLine()
     QVERIFY(box->verticalScrollBar()->maximum() > 0);
     // The box lays long text out in the background; the top line is the first one.
     QTRY_COMPARE(box->cursorForPosition(QPoint(2, 2)).blockNumber(), 0);
+}
+
+// Each translated manual lies beside the program as it is in the project, reads to its
+// end, and names the window's captions as the window shows them in its language.
+void tst_UserManual::translatedManualsReadWhole_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("topics");
+
+    QTest::newRow("German") << u"UserManual.de.rtf"_s << u"Tarvik-Benutzerhandbuch"_s
+                            << QStringList{
+                                   u"Vegas 3-Spot"_s,
+                                   u"NFAA 4-Spot"_s,
+                                   u"NFAA 5-Spot"_s,
+                                   u"Druckfarbe"_s,
+                                   u"Anordnung"_s,
+                                   u"S&W"_s,
+                                   u"Hilfe > Benutzerhandbuch"_s,
+                                   u"Alt+D"_s,
+                                   u"Übungsauflagen für das Bogenschießen in Originalgröße"_s,
+                                   u"100 %"_s,
+                                   u"„Das Programm Tarvik läuft bereits.“"_s};
+}
+
+void tst_UserManual::translatedManualsReadWhole()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QFETCH(QStringList, topics);
+
+    QFile copy(QStringLiteral(TARVIK_BUILD_DIR) + u'/' + file);
+    QVERIFY2(copy.open(QIODevice::ReadOnly), qPrintable(copy.fileName()));
+    const QByteArray rtf = copy.readAll();
+    QFile source(QStringLiteral(TARVIK_SOURCE_DIR) + u"/resources/"_s + file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QVERIFY2(source.readAll() == rtf, "the manual beside the program is not the current one");
+
+    QTextDocument document;
+    const RichTextReadResult read = ReadRichText(rtf, document, 15.0, 560);
+    QCOMPARE(read.outcome, RichTextReadResult::Outcome::Complete);
+    const QString text = document.toPlainText();
+    QVERIFY(text.startsWith(title + u'\n'));
+    for (const QString& topic : topics) {
+        QVERIFY2(text.contains(topic), qPrintable(topic));
+    }
 }
 
 QTEST_MAIN(tst_UserManual)

@@ -35,11 +35,14 @@ private Q_SLOTS:
     void helpUserManualOpensTheManualOnce();
     void hostileManualNeverFreezes_data();
     void hostileManualNeverFreezes();
+    void manualInTheUsersLanguage_data();
+    void manualInTheUsersLanguage();
 
 private:
     void key(const QString& keys);
-    // Help > User Manual: Alt+H, and once the menu shows, U; returns when it has closed.
-    void userManualCommand(quint32 mainWindow);
+    // Help > User Manual: Alt+H, and once the menu shows, the item's key (U in English);
+    // returns when it has closed.
+    void userManualCommand(quint32 mainWindow, const QString& item = u"u"_s);
     QStringList windowNames() const;
 
     std::unique_ptr<XvfbServer> m_xvfb;
@@ -70,7 +73,7 @@ QStringList TestUserManualEndToEnd::windowNames() const
     return names;
 }
 
-void TestUserManualEndToEnd::userManualCommand(quint32 mainWindow)
+void TestUserManualEndToEnd::userManualCommand(quint32 mainWindow, const QString& item)
 {
     const QList<quint32> before = MappedTopLevelWindows(m_xvfb->display());
     const auto menuWindow = [&]() -> quint32 {
@@ -94,7 +97,7 @@ void TestUserManualEndToEnd::userManualCommand(quint32 mainWindow)
         }
     }
     QVERIFY2(menu != 0, "the Help menu did not open");
-    key(u"u"_s);
+    key(item);
     QTRY_VERIFY_WITH_TIMEOUT(!MappedTopLevelWindows(m_xvfb->display()).contains(menu), 30000);
 }
 
@@ -189,6 +192,51 @@ void TestUserManualEndToEnd::hostileManualNeverFreezes()
     QVERIFY(RequestClose(m_xvfb->display(), mainWindow));
     QVERIFY2(tarvik.process().waitForFinished(Hang), "the program did not end when closed");
     QCOMPARE(tarvik.process().exitCode(), 0);
+}
+
+// A manual translated into the user's language is shown in its place: here the German
+// one alone lies beside the program, so the English manual's user finds none.
+void TestUserManualEndToEnd::manualInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("mainWindow");
+    QTest::addColumn<QString>("item"); // the key of Help's User Manual item
+    QTest::addColumn<QString>("manualWindow");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("German") << u"de_DE.UTF-8"_s << u" Tarvik - Druckvorschau"_s << u"h"_s
+                            << u"Tarvik-Benutzerhandbuch"_s << true;
+    QTest::newRow("English") << u"en_US.UTF-8"_s << MainWindowName << u"u"_s << ManualWindowName
+                             << false;
+}
+
+void TestUserManualEndToEnd::manualInTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, mainWindow);
+    QFETCH(QString, item);
+    QFETCH(QString, manualWindow);
+    QFETCH(bool, shown);
+
+    TarvikProcess tarvik;
+    QVERIFY(QFile::copy(QStringLiteral(TARVIK_BUILD_DIR "/UserManual.de.rtf"),
+                        QDir(tarvik.folder()).filePath(u"UserManual.de.rtf"_s)));
+    tarvik.writeSettings("[Startup]\r\nShowSplashScreen=0\r\n");
+    tarvik.environment().insert(u"DISPLAY"_s, m_xvfb->display());
+    tarvik.environment().insert(u"CUPS_SERVER"_s, tarvik.folder() + u"/no-cups.sock"_s);
+    tarvik.environment().remove(u"LC_ALL"_s);
+    tarvik.environment().remove(u"LANGUAGE"_s);
+    tarvik.environment().insert(u"LANG"_s, locale);
+    QVERIFY(tarvik.start());
+    const quint32 main = tarvik.waitForWindow(u'^' + mainWindow + u'$').toUInt();
+    QVERIFY2(main != 0, "the main window did not appear");
+
+    userManualCommand(main, item);
+    QVERIFY2(tarvik.waitForWindow(u'^' + manualWindow + u'$').toUInt() != 0,
+             "Help > User Manual showed no manual window");
+    // The manual's green headings, or the notice, in black, that there is no manual.
+    QTest::qWait(1000);
+    QCOMPARE(!findColorBlock(grabScreen(m_xvfb->display()), HeadingColor).isEmpty(), shown);
 }
 
 QTEST_GUILESS_MAIN(TestUserManualEndToEnd)
