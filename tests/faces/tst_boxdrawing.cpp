@@ -2,6 +2,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
+#include "platform/SpotBox.h"
 
 #include <QTest>
 
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void pensThisLayerDoesNotDrawAreRefused_data();
     void pensThisLayerDoesNotDrawAreRefused();
     void linesWithoutAPenDrawNothing();
+    void densityKeepsTheDrawingInPlace();
 };
 
 void BoxDrawingTest::circleOutlineAndFill_data()
@@ -232,6 +234,57 @@ void BoxDrawingTest::linesWithoutAPenDrawNothing()
     QVERIFY(dc.MoveToEx(10, 10));
     QVERIFY(dc.LineTo(390, 390));
     QCOMPARE(white.box.Image(), before);
+}
+
+// On a screen of twice the density the box's image has twice the pixels each way, and
+// the same drawing lands in the same place: wherever the image at the layout's density
+// is one flat colour, the four pixels that stand for that pixel have it too.
+void BoxDrawingTest::densityKeepsTheDrawingInPlace()
+{
+    QImage images[2];
+    for (const int ratio : {1, 2}) {
+        SpotBox box(White);
+        box.setWidth(6000.0f);
+        box.setHeight(6000.0f);
+        box.setPixelRatio(ratio);
+        box.Cls();
+        box.setDrawWidth(5);
+        box.setFillColor(Blue);
+        box.setFillStyle(0);
+        box.Circle(3000.0f, 3000.0f, 1500.0, Red);
+        DeviceContext& dc = box.hdc();
+        const GdiObject pen = dc.ExtCreatePen(MarkPen, 4, LogBrush{0, Green, 0});
+        const GdiObject previous = dc.SelectObject(pen);
+        dc.MoveToEx(20, 380);
+        dc.LineTo(380, 20);
+        dc.SelectObject(previous);
+        dc.DeleteObject(pen);
+        images[ratio - 1] = box.persistentImage();
+    }
+    QCOMPARE(images[0].size(), QSize(400, 400));
+    QCOMPARE(images[1].size(), QSize(800, 800));
+    QCOMPARE(images[1].devicePixelRatio(), 2.0);
+    int compared = 0;
+    for (int y = 1; y < 399; ++y) {
+        for (int x = 1; x < 399; ++x) {
+            const QRgb colour = images[0].pixel(x, y);
+            bool flat = true;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    flat = flat && images[0].pixel(x + dx, y + dy) == colour;
+                }
+            }
+            if (!flat) {
+                continue;
+            }
+            ++compared;
+            for (const QPoint dense : {QPoint(2 * x, 2 * y), QPoint(2 * x + 1, 2 * y + 1)}) {
+                QVERIFY2(images[1].pixel(dense) == colour,
+                         qPrintable(u"pixel %1, %2"_s.arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(compared > 100000);
 }
 
 QTEST_MAIN(BoxDrawingTest)
