@@ -16,9 +16,8 @@ inline std::unique_ptr<frmTarvik> makeBenchWindow(const QString& pdfFile, int fa
 {
     // The window keeps its settings in a scratch file, as it would beside the program.
     basTarvik.IniFile = QDir::temp().filePath(QStringLiteral("tarvik-bench.ini"));
-    auto window = std::make_unique<frmTarvik>([pdfFile] {
-        return Printer::PdfFile(pdfFile, QPageSize(QPageSize::Letter), QPageLayout::Portrait);
-    });
+    auto window = std::make_unique<frmTarvik>(
+        Printer::PdfFile(pdfFile, QPageSize(QPageSize::Letter), QPageLayout::Portrait));
     window->setMessageSink([](QMessageBox::Icon, const QString&, const QString&) {});
     window->Form_Load();
     window->optTarget[face - 1]->setChecked(true);

@@ -110,6 +110,10 @@ gestartet, öffnet Tarvik sein Fenster.
         <source>the printer does not accept jobs</source>
         <translation>der Drucker nimmt keine Aufträge an</translation>
     </message>
+    <message>
+        <source>the print spooler did not answer in time</source>
+        <translation>die Druckwarteschlange hat nicht rechtzeitig geantwortet</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>
@@ -148,6 +152,10 @@ gestartet, öffnet Tarvik sein Fenster.
     <message>
         <source>too many pages in %1 already</source>
         <translation>in %1 liegen schon zu viele Seiten</translation>
+    </message>
+    <message>
+        <source>the default printer</source>
+        <translation>dem Standarddrucker</translation>
     </message>
 </context>
 <context>
@@ -194,6 +202,13 @@ gestartet, öffnet Tarvik sein Fenster.
     <message>
         <source>it is too long to show</source>
         <translation>sie ist zu lang zum Anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>SpoolHandOver</name>
+    <message>
+        <source>the print spooler did not answer in time</source>
+        <translation>die Druckwarteschlange hat nicht rechtzeitig geantwortet</translation>
     </message>
 </context>
 <context>

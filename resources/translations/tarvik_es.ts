@@ -112,6 +112,10 @@ Tarvik abre su ventana.
         <source>the printer does not accept jobs</source>
         <translation>la impresora no acepta trabajos</translation>
     </message>
+    <message>
+        <source>the print spooler did not answer in time</source>
+        <translation>el gestor de impresión no respondió a tiempo</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>
@@ -150,6 +154,10 @@ Tarvik abre su ventana.
     <message>
         <source>too many pages in %1 already</source>
         <translation>ya hay demasiadas páginas en %1</translation>
+    </message>
+    <message>
+        <source>the default printer</source>
+        <translation>la impresora predeterminada</translation>
     </message>
 </context>
 <context>
@@ -196,6 +204,13 @@ Tarvik abre su ventana.
     <message>
         <source>it is too long to show</source>
         <translation>es demasiado largo para mostrarlo</translation>
+    </message>
+</context>
+<context>
+    <name>SpoolHandOver</name>
+    <message>
+        <source>the print spooler did not answer in time</source>
+        <translation>el gestor de impresión no respondió a tiempo</translation>
     </message>
 </context>
 <context>

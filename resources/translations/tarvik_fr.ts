@@ -110,6 +110,10 @@ argument, Tarvik ouvre sa fenêtre.
         <source>the printer does not accept jobs</source>
         <translation>l&apos;imprimante n&apos;accepte pas de travaux</translation>
     </message>
+    <message>
+        <source>the print spooler did not answer in time</source>
+        <translation>le spouleur d&apos;impression n&apos;a pas répondu à temps</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>
@@ -148,6 +152,10 @@ argument, Tarvik ouvre sa fenêtre.
     <message>
         <source>too many pages in %1 already</source>
         <translation>trop de pages déjà dans %1</translation>
+    </message>
+    <message>
+        <source>the default printer</source>
+        <translation>l&apos;imprimante par défaut</translation>
     </message>
 </context>
 <context>
@@ -194,6 +202,13 @@ argument, Tarvik ouvre sa fenêtre.
     <message>
         <source>it is too long to show</source>
         <translation>il est trop long pour être affiché</translation>
+    </message>
+</context>
+<context>
+    <name>SpoolHandOver</name>
+    <message>
+        <source>the print spooler did not answer in time</source>
+        <translation>le spouleur d&apos;impression n&apos;a pas répondu à temps</translation>
     </message>
 </context>
 <context>

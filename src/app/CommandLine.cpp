@@ -3,8 +3,8 @@
 #include "app/PrintFailure.h"
 #include "app/Translations.h"
 #include "geometry/PageOptions.h"
-#include "platform/CupsQueue.h"
 #include "platform/Printer.h"
+#include "platform/PrinterLookup.h"
 #include "render/CalibrationPage.h"
 #include "render/DrawPrinterPage.h"
 
@@ -108,7 +108,8 @@ int printPage(const PageRequest& request)
     Printer printer = Printer::PdfFile(request.fileName, request.paper, request.orientation);
     bool written = false;
     if (request.calibration) {
-        written = PrintCalibrationPage(printer);
+        PaintCalibrationPage(printer);
+        written = printer.EndDoc();
     } else {
         // The same page as the Print command prints.
         DrawPrinterPage(request.page, printer);
@@ -127,9 +128,8 @@ int printPage(const PageRequest& request)
 // told.
 QPageSize defaultPaper()
 {
-    constexpr int PatienceMs = 2000;
-    if (SpoolerResponds(PatienceMs)) {
-        return Printer::SystemDefault().pageSize();
+    if (const std::optional<Printer> printer = LookUpDefaultPrinter()) {
+        return printer->pageSize();
     }
     const QPageSize paper = LocalePaper();
     printLine(stderr, Text::tr("tarvik: the print system did not answer, so the page is on "

@@ -6,11 +6,15 @@
 
 QString PrintFailureText(const Printer& printer)
 {
+    return PrintFailureText(printer.DisplayName(), printer.ErrorText());
+}
+
+QString PrintFailureText(const QString& printerName, QString reason)
+{
     // The spooler's own reasons come as sentences of their own, with their full stop.
-    QString reason = printer.ErrorText();
     if (!reason.endsWith(u'.')) {
         reason += u'.';
     }
     return QCoreApplication::translate("frmTarvik", "The page could not be printed on %1: %2")
-        .arg(printer.DisplayName(), reason);
+        .arg(printerName, reason);
 }

@@ -8,3 +8,4 @@ class Printer;
 // reason it gave, as a sentence. The window shows it in a message box; the command line
 // writes it to its standard error.
 QString PrintFailureText(const Printer& printer);
+QString PrintFailureText(const QString& printerName, QString reason);

@@ -15,6 +15,7 @@
 #include "platform/ControlLook.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
+#include "platform/SpoolHandOver.h"
 #include "platform/Twips.h"
 #include "render/CalibrationPage.h"
 #include "render/DrawEverything.h"
@@ -54,6 +55,10 @@ constexpr double ClientHeight = 5610;
 
 // How long the load waits for the window system to put the window on the screen.
 constexpr int OnScreenTimeoutMs = 5000;
+
+// How often the printer is looked up again while the window shows, in case the user
+// changed it meanwhile.
+constexpr int LookupIntervalMs = 5000;
 
 void place(QWidget* widget, double left, double top, double width, double height)
 {
@@ -104,10 +109,24 @@ bool touchesAScreen(const QRect& window)
 } // namespace
 
 frmTarvik::frmTarvik(PrinterSource printerSource)
-    : m_printerSource(printerSource ? std::move(printerSource)
-                                    : [] { return ChosenPrinter(basTarvik.IniFile); })
+    : frmTarvik(new PrinterLookup(
+          printerSource ? std::move(printerSource)
+                        // The choice is read afresh for every question, on the print
+                        // system's thread, from the file as it is now.
+                        : [iniFile = basTarvik.IniFile] {
+                              return LookUpPrinter(ReadPrinterChoice(iniFile));
+                          }))
+{}
+
+frmTarvik::frmTarvik(const Printer& printer)
+    : frmTarvik(new PrinterLookup(printer))
+{}
+
+frmTarvik::frmTarvik(PrinterLookup* printerLookup)
+    : m_printerLookup(printerLookup)
     , m_showMessage(messageBoxSink())
 {
+    m_printerLookup->setParent(this);
     setObjectName(QStringLiteral("frmTarvik"));
     setWindowTitle(tr(" Tarvik - Print Preview"));
     setWindowIcon(TargetIcon());
@@ -254,6 +273,17 @@ void frmTarvik::wireEvents()
         });
     }
     connect(cmdPrint, &QPushButton::clicked, this, &frmTarvik::cmdPrint_Click);
+    // Once the spot boxes exist, a new page shape shows at once.
+    connect(m_printerLookup, &PrinterLookup::pageChanged, this, [this] {
+        if (pbTarget.back() != nullptr) {
+            redrawSelectedLayout();
+        }
+    });
+    connect(&m_lookupTimer, &QTimer::timeout, this, [this] {
+        if (isVisible() && !isMinimized()) {
+            m_printerLookup->refresh();
+        }
+    });
     for (qint16 i = 0; i < 6; ++i) {
         connect(optLayout[i], &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked) {
@@ -289,6 +319,8 @@ void frmTarvik::Form_Load()
     // Without a saved place the window goes where the platform puts a new window. That
     // place is known only once the window is on the screen, so the settings, whose
     // defaults it gives, are read then.
+    m_printerLookup->refresh();
+    m_lookupTimer.start(LookupIntervalMs);
     const bool placeSaved = HasSavedPosition(basTarvik.IniFile);
     if (placeSaved) {
         keepSettings(LoadSettings(basTarvik.IniFile, Place()));
@@ -364,8 +396,27 @@ void frmTarvik::CreateControlArrays()
     }
 }
 
+void frmTarvik::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_printerLookup->refresh();
+    }
+    QMainWindow::changeEvent(event);
+}
+
 void frmTarvik::closeEvent(QCloseEvent* event)
 {
+    // A close while an earlier one waits for the spooler.
+    if (m_waitingToClose) {
+        event->ignore();
+        return;
+    }
+    // The page goes out, or the user learns it did not, before the program ends.
+    if (m_handOver != nullptr) {
+        m_waitingToClose = true;
+        waitForHandOver();
+        m_waitingToClose = false;
+    }
     SaveSettings(basTarvik.IniFile, basTarvik.ShowSplash, Place());
     event->accept();
     // The program's other windows, such as the user manual, close with it.
@@ -422,9 +473,8 @@ void frmTarvik::redrawSelectedLayout()
 void frmTarvik::optLayout_Click(qint16 Index)
 {
     clearAndHideSpots();
-    m_previewPrinter = CurrentPrinter();
     const std::optional<double> pageScale =
-        FitPage(ScaleWidth(), ScaleHeight(), PixelsToTwipsX(fraTarget->width()), *m_previewPrinter,
+        FitPage(ScaleWidth(), ScaleHeight(), PixelsToTwipsX(fraTarget->width()), CurrentPrinter(),
                 *pbPage);
     if (!pageScale) {
         return;
@@ -442,27 +492,35 @@ void frmTarvik::optLayout_Click(qint16 Index)
 
 void frmTarvik::cmdPrint_Click()
 {
-    Printer printer = scaledPrinter();
-    const bool printed = printPage(printer);
-    reportPrint(printer, printed);
-}
-
-bool frmTarvik::printPage(Printer& printer)
-{
+    if (m_handOver != nullptr) {
+        return;
+    }
     PageOptions selected = m_page;
     selected.Spots = static_cast<qint16>(SelectedLayoutIndex() + 1);
     clearAndHideSpots();
+    Printer printer = scaledPrinter();
     DrawPrinterPage(selected, printer);
-    const bool printed = printer.EndDoc();
     optLayout_Click(static_cast<qint16>(selected.Spots - 1));
-    return printed;
+    endPage(printer);
+}
+
+void frmTarvik::endPage(Printer& printer)
+{
+    std::optional<SpoolJob> spoolJob;
+    const bool printed = printer.EndPage(spoolJob);
+    if (spoolJob) {
+        handOver(std::move(*spoolJob), printer.DisplayName());
+    } else {
+        reportPrint(printer, printed);
+    }
 }
 
 Printer frmTarvik::scaledPrinter() const
 {
-    Printer printer = m_previewPrinter ? *m_previewPrinter : CurrentPrinter();
+    Printer printer = CurrentPrinter();
     if (printer.kind() == Printer::Kind::System) {
-        if (const std::optional<PrinterScale> scale = ReadPrinterScale(basTarvik.IniFile, printer.DeviceName())) {
+        if (const std::optional<PrinterScale> scale =
+                ReadPrinterScale(basTarvik.IniFile, printer.DeviceName())) {
             printer.setScale(scale->Horizontal, scale->Vertical);
         }
     }
@@ -499,9 +557,11 @@ void frmTarvik::mnuPrintSetup_Click()
         return;
     }
     const QPageLayout layout = printer.pageLayout();
-    WritePrinterChoice(basTarvik.IniFile, {printer.printerName(), layout.pageSize(), layout.orientation(),
+    WritePrinterChoice(basTarvik.IniFile,
+                       {printer.printerName(), layout.pageSize(), layout.orientation(),
                         std::clamp(printer.copyCount(), MinCopies, MaxCopies)});
-    redrawSelectedLayout();
+    // The preview takes the new paper when the print system has answered.
+    m_printerLookup->askAgain();
 }
 
 void frmTarvik::mnuSaveAsPdf_Click()
@@ -517,11 +577,17 @@ void frmTarvik::mnuSaveAsPdf_Click()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    const Printer chosen = m_previewPrinter ? *m_previewPrinter : CurrentPrinter();
+    const Printer chosen = CurrentPrinter();
     // The chosen paper, at true size: a PDF is exact, so no printer's correction.
     Printer pdf =
         Printer::PdfFile(dialog.selectedFiles().first(), chosen.pageSize(), chosen.orientation());
-    if (!printPage(pdf)) {
+    PageOptions selected = m_page;
+    selected.Spots = static_cast<qint16>(SelectedLayoutIndex() + 1);
+    clearAndHideSpots();
+    DrawPrinterPage(selected, pdf);
+    const bool saved = pdf.EndDoc();
+    optLayout_Click(static_cast<qint16>(selected.Spots - 1));
+    if (!saved) {
         QString reason = pdf.ErrorText();
         if (!reason.endsWith(u'.')) {
             reason += u'.';
@@ -533,9 +599,41 @@ void frmTarvik::mnuSaveAsPdf_Click()
 
 void frmTarvik::mnuCalibrationPage_Click()
 {
+    if (m_handOver != nullptr) {
+        return;
+    }
     Printer printer = scaledPrinter();
-    const bool printed = PrintCalibrationPage(printer);
-    reportPrint(printer, printed);
+    PaintCalibrationPage(printer);
+    endPage(printer);
+}
+
+void frmTarvik::handOver(SpoolJob spoolJob, const QString& printerName)
+{
+    m_handOver = new SpoolHandOver(std::move(spoolJob), QDeadlineTimer(SpoolerPatienceMs), this);
+    m_handOverPrinter = printerName;
+    cmdPrint->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    connect(m_handOver, &SpoolHandOver::finished, this, &frmTarvik::endHandOver);
+}
+
+void frmTarvik::endHandOver()
+{
+    SpoolHandOver* const ended = std::exchange(m_handOver, nullptr);
+    // It is still telling its watchers.
+    ended->deleteLater();
+    unsetCursor();
+    cmdPrint->setEnabled(true);
+    if (!ended->error().isEmpty()) {
+        m_showMessage(QMessageBox::Warning, tr("Print"),
+                      PrintFailureText(m_handOverPrinter, ended->error()));
+    }
+}
+
+void frmTarvik::waitForHandOver()
+{
+    QEventLoop wait;
+    connect(m_handOver, &SpoolHandOver::finished, &wait, &QEventLoop::quit);
+    wait.exec();
 }
 
 void frmTarvik::mnuPrinterScale_Click()
@@ -571,9 +669,9 @@ void frmTarvik::reportPrint(const Printer& printer, bool printed)
     }
 }
 
-Printer frmTarvik::CurrentPrinter() const
+const Printer& frmTarvik::CurrentPrinter() const
 {
-    return m_printerSource();
+    return m_printerLookup->printer();
 }
 
 float frmTarvik::ScaleWidth() const

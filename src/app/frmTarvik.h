@@ -3,12 +3,13 @@
 #include "app/Settings.h"
 #include "geometry/PageOptions.h"
 #include "platform/Printer.h"
+#include "platform/PrinterLookup.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTimer>
 #include <array>
 #include <functional>
-#include <optional>
 
 class PictureBox;
 class QAction;
@@ -17,19 +18,22 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class SpoolHandOver;
 struct SettingsValues;
 struct WindowPlace;
 
 // The main window: the green option panel on the left (face, print colour, spots per
 // page, Print) and the preview page on the right, redrawn on every option change. Its
 // controls are public, as the page fitting, the layouts and the other windows reach them
-// through the one main window.
+// through the one main window. It never waits on the print system: the printer is looked
+// up, and a page handed to the spooler, on the print system's thread.
 class frmTarvik final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Where the window asks, before every redraw and print, which printer the page goes to.
-    using PrinterSource = std::function<Printer()>;
+    // Where the window asks which printer the page goes to: at the load, when the window
+    // is activated and every few seconds while it shows.
+    using PrinterSource = PrinterLookup::Source;
     // How the window tells the user something: an icon, a title and a text. Unless told
     // otherwise, it shows a message box over the window and waits for the user.
     using MessageSink =
@@ -37,6 +41,8 @@ public:
 
     // Without a source, the printer chosen in the settings file, or the default printer.
     explicit frmTarvik(PrinterSource printerSource = {});
+    // Pages go to this printer only.
+    explicit frmTarvik(const Printer& printer);
     ~frmTarvik() override;
 
     // The load handler: creates the extra boxes, selects the default options (which
@@ -48,7 +54,9 @@ public:
     void optTarget_Click(qint16 Index);
     void optColor_Click(qint16 Index);
     void optLayout_Click(qint16 Index);
-    // Prints the page the preview shows, at true size, and restores the preview.
+    // Prints the page the preview shows, at true size, and restores the preview. A system
+    // printer is handed the page afterwards, while the window goes on; Print is disabled
+    // until the spooler took it or failed.
     void cmdPrint_Click();
     // Chooses the printer, its paper, orientation and copies, and keeps the choice.
     void mnuPrintSetup_Click();
@@ -68,8 +76,9 @@ public:
     // The index of the selected "N - Spot" button (the last one, should several be), or -1.
     qint16 SelectedLayoutIndex() const;
 
-    // The default printer as it is now.
-    Printer CurrentPrinter() const;
+    // The printer the preview is drawn for and Print sends to: the last one known.
+    const Printer& CurrentPrinter() const;
+    const PrinterLookup& printerLookup() const { return *m_printerLookup; }
 
     // The inside (client) area below the menu bar, in twips.
     float ScaleWidth() const;
@@ -107,19 +116,26 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Takes ownership of the lookup.
+    explicit frmTarvik(PrinterLookup* printerLookup);
+
     void buildMenus();
     void buildControls();
     void wireEvents();
     void clearAndHideSpots();
     void redrawSelectedLayout();
 
-    // Draws the page the preview shows on the printer, ends the job and restores the
-    // preview; false when the job failed.
-    bool printPage(Printer& printer);
+    // Ends the page on the printer: a system printer's page is handed over on the print
+    // system's thread, anything else is reported at once.
+    void endPage(Printer& printer);
     // The printer the page goes to, with the correction kept for it.
     Printer scaledPrinter() const;
+    void handOver(SpoolJob spoolJob, const QString& printerName);
+    void endHandOver();
+    void waitForHandOver();
     void reportPrint(const Printer& printer, bool printed);
     void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text);
     MessageSink messageBoxSink();
@@ -131,10 +147,13 @@ private:
     // Lets the window system put the window on the screen.
     void waitUntilOnScreen();
 
-    PrinterSource m_printerSource;
+    PrinterLookup* m_printerLookup;
+    QTimer m_lookupTimer;
+    // The page on its way to the spooler, and the printer's name for the message.
+    SpoolHandOver* m_handOver = nullptr;
+    QString m_handOverPrinter;
+    bool m_waitingToClose = false;
     PageOptions m_page;
-    // The printer whose page the preview shows; Print sends the page there.
-    std::optional<Printer> m_previewPrinter;
     MessageSink m_showMessage;
     QWidget* m_client = nullptr;
 };

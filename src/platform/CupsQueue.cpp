@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QObject>
 
 #include <algorithm>
 
@@ -23,13 +22,16 @@ QString lastCupsError()
 }
 
 // The queue must be there, running and accepting jobs; a paused queue would keep the
-// page without printing it and nobody would know.
-QString queueProblem(const QByteArray& queue)
+// page without printing it and nobody would know. An empty name asks for the default
+// queue, whose name `queue` then gets.
+QString queueProblem(http_t* http, QByteArray& queue)
 {
-    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr);
+    cups_dest_t* destination =
+        cupsGetNamedDest(http, queue.isEmpty() ? nullptr : queue.constData(), nullptr);
     if (destination == nullptr) {
         return lastCupsError();
     }
+    queue = destination->name;
     QString problem;
     const char* state =
         cupsGetOption("printer-state", destination->num_options, destination->options);
@@ -50,34 +52,67 @@ int giveUp(http_t*, void*)
     return 0;
 }
 
+// Keeps waiting on the spooler until the deadline passes.
+int untilDeadline(http_t*, void* deadline)
+{
+    return static_cast<const QDeadlineTimer*>(deadline)->hasExpired() ? 0 : 1;
+}
+
+// A connection to the spooler that gives up waiting at the deadline; null with the reason
+// when there is none.
+http_t* connectUntil(const QDeadlineTimer& deadline, QString* problem)
+{
+    const int connectMs = static_cast<int>(std::clamp<qint64>(deadline.remainingTime(), 1, 60000));
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                connectMs, nullptr);
+    if (http == nullptr) {
+        *problem = lastCupsError();
+        return nullptr;
+    }
+    // Asked every second whether to go on waiting.
+    httpSetTimeout(http, 1.0, untilDeadline, const_cast<QDeadlineTimer*>(&deadline));
+    return http;
+}
+
 } // namespace
 
 QString SubmitToCupsQueue(const QString& queue, const QString& pdfFile, const QString& title,
-                          const QPageSize& paper, int copies)
+                          const QPageSize& paper, QDeadlineTimer deadline, int copies)
 {
-    const QByteArray queueName = queue.toLocal8Bit();
-    if (QString problem = queueProblem(queueName); !problem.isEmpty()) {
+    QString problem;
+    http_t* const http = connectUntil(deadline, &problem);
+    if (http == nullptr) {
         return problem;
     }
-
-    int optionCount = 0;
-    cups_option_t* options = nullptr;
-    // The page is drawn at true size for this paper: the spooler must not fit it.
-    optionCount = cupsAddOption("print-scaling", "none", optionCount, &options);
-    optionCount = cupsAddOption("fit-to-page", "false", optionCount, &options);
-    const QByteArray media = paper.key().toLatin1();
-    if (!media.isEmpty()) {
-        optionCount = cupsAddOption("media", media.constData(), optionCount, &options);
+    QByteArray queueName = queue.toLocal8Bit();
+    problem = queueProblem(http, queueName);
+    if (problem.isEmpty()) {
+        int optionCount = 0;
+        cups_option_t* options = nullptr;
+        // The page is drawn at true size for this paper: the spooler must not fit it.
+        optionCount = cupsAddOption("print-scaling", "none", optionCount, &options);
+        optionCount = cupsAddOption("fit-to-page", "false", optionCount, &options);
+        const QByteArray media = paper.key().toLatin1();
+        if (!media.isEmpty()) {
+            optionCount = cupsAddOption("media", media.constData(), optionCount, &options);
+        }
+        if (copies > 1) {
+            optionCount = cupsAddOption("copies", QByteArray::number(copies).constData(),
+                                        optionCount, &options);
+        }
+        const int job =
+            cupsPrintFile2(http, queueName.constData(), pdfFile.toLocal8Bit().constData(),
+                           title.toLocal8Bit().constData(), optionCount, options);
+        cupsFreeOptions(optionCount, options);
+        if (job <= 0) {
+            problem = lastCupsError();
+        }
     }
-    if (copies > 1) {
-        optionCount =
-            cupsAddOption("copies", QByteArray::number(copies).constData(), optionCount, &options);
+    httpClose(http);
+    if (!problem.isEmpty() && deadline.hasExpired()) {
+        return Text::tr("the print spooler did not answer in time");
     }
-    const int job =
-        cupsPrintFile2(CUPS_HTTP_DEFAULT, queueName.constData(), pdfFile.toLocal8Bit().constData(),
-                       title.toLocal8Bit().constData(), optionCount, options);
-    cupsFreeOptions(optionCount, options);
-    return job > 0 ? QString() : lastCupsError();
+    return problem;
 }
 
 bool CupsQueuePrintsLandscape(const QString& queue)

@@ -167,6 +167,11 @@ Printer Printer::Chosen(const PrinterChoice& choice)
     return printer;
 }
 
+Printer Printer::DefaultNotYetKnown()
+{
+    return Printer(Kind::System, {}, LocalePaper(), QPageLayout::Portrait, {});
+}
+
 Printer Printer::PdfFile(const QString& fileName, const QPageSize& pageSize,
                          QPageLayout::Orientation orientation)
 {
@@ -214,7 +219,7 @@ QString Printer::DisplayName() const
 {
     switch (m_kind) {
     case Kind::System:
-        return m_deviceName;
+        return m_deviceName.isEmpty() ? Text::tr("the default printer") : m_deviceName;
     case Kind::BuiltInPdf:
         return Text::tr("the built-in PDF printer");
     case Kind::PdfFile:
@@ -315,6 +320,18 @@ void Printer::DrawOnPage(const std::function<void(QPainter&)>& draw)
 
 bool Printer::EndDoc()
 {
+    std::optional<SpoolJob> spoolJob;
+    if (!EndPage(spoolJob)) {
+        return false;
+    }
+    if (spoolJob) {
+        m_error = spoolJob->HandOver(QDeadlineTimer(SpoolerPatienceMs));
+    }
+    return m_error.isEmpty();
+}
+
+bool Printer::EndPage(std::optional<SpoolJob>& spoolJob)
+{
     if (!m_job) {
         return true;
     }
@@ -328,9 +345,11 @@ bool Printer::EndDoc()
         return false;
     }
     if (m_kind == Kind::System) {
-        m_error = SubmitToCupsQueue(m_deviceName, job->spoolFile.fileName(), pageTitle(),
-                                    m_pageSize, m_copies);
-        return m_error.isEmpty();
+        // The job removes the file once it is handed over.
+        job->spoolFile.setAutoRemove(false);
+        spoolJob.emplace(m_deviceName, job->spoolFile.fileName(), pageTitle(), m_pageSize,
+                         m_copies);
+        return true;
     }
     m_writtenFile = job->finalName;
     return true;

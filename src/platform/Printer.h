@@ -2,12 +2,14 @@
 
 #include "platform/Destination.h"
 #include "platform/PrinterChoice.h"
+#include "platform/SpoolJob.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QImage;
 class QPainter;
@@ -34,10 +36,15 @@ public:
     Printer(Printer&&) noexcept;
     Printer& operator=(Printer&&) noexcept;
 
+    // Asks the print system for its default printer, its paper and its orientation. This
+    // can wait on the print server: the windows ask on the print system's thread.
     static Printer SystemDefault();
     // The chosen printer with the chosen paper, orientation and copies. A chosen printer
     // that is not there any more gives the default printer, as it is set up.
     static Printer Chosen(const PrinterChoice& choice);
+    // The system's default printer before the print system has told which it is: the
+    // locale's paper, and the spooler's default queue whatever it turns out to be.
+    static Printer DefaultNotYetKnown();
     static Printer PdfFile(const QString& fileName, const QPageSize& pageSize,
                            QPageLayout::Orientation orientation);
 
@@ -46,7 +53,8 @@ public:
     bool IsPrinter() const override { return true; }
 
     Kind kind() const { return m_kind; }
-    // The queue name of a system printer; empty for the PDF printers.
+    // The queue name of a system printer; empty for the PDF printers and for a default
+    // printer not yet known.
     const QString& DeviceName() const { return m_deviceName; }
     const QPageSize& pageSize() const { return m_pageSize; }
     QPageLayout::Orientation orientation() const { return m_orientation; }
@@ -66,6 +74,9 @@ public:
     // Finishes the page and sends it. False when the job failed; ErrorText() says why.
     // A job in which nothing was drawn sends nothing.
     bool EndDoc();
+    // Finishes the page as EndDoc does, except that a system printer's page is left in
+    // `spoolJob` to be handed to the spooler, which can take a while.
+    bool EndPage(std::optional<SpoolJob>& spoolJob);
     const QString& ErrorText() const { return m_error; }
     // For a PDF printer: the file the page was written to.
     const QString& WrittenFile() const { return m_writtenFile; }
@@ -95,6 +106,9 @@ private:
     QString m_error;
     QString m_writtenFile;
 };
+
+// How long a print is given to reach the spooler before it counts as failed.
+constexpr int SpoolerPatienceMs = 30000;
 
 // Letter where the user's locale prints on Letter, A4 elsewhere.
 QPageSize LocalePaper();

@@ -140,9 +140,8 @@ void DrawCalibrationPage(QPainter& painter, QSizeF sheetTwips)
     painter.restore();
 }
 
-bool PrintCalibrationPage(Printer& printer)
+void PaintCalibrationPage(Printer& printer)
 {
     const QSizeF sheet(printer.Width(), printer.Height());
     printer.DrawOnPage([&sheet](QPainter& painter) { DrawCalibrationPage(painter, sheet); });
-    return printer.EndDoc();
 }

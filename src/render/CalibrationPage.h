@@ -23,6 +23,5 @@ CalibrationRulers CalibrationRulerLengths(QSizeF sheetTwips);
 // Draws the page on a painter whose units are twips from the sheet's top-left corner.
 void DrawCalibrationPage(QPainter& painter, QSizeF sheetTwips);
 
-// Prints the page on the printer's sheet and ends the job; false when the job failed (the
-// printer's ErrorText says why).
-bool PrintCalibrationPage(Printer& printer);
+// Draws the page on the printer's sheet; the caller ends the page.
+void PaintCalibrationPage(Printer& printer);

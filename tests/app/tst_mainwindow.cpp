@@ -95,7 +95,7 @@ private Q_SLOTS:
     void init()
     {
         basTarvik = {};
-        m_window = std::make_unique<frmTarvik>(&letterPrinter);
+        m_window = std::make_unique<frmTarvik>(letterPrinter());
     }
 
     void cleanup() { m_window.reset(); }
@@ -244,7 +244,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         const auto window = [&language] {
             const LanguageScope speaking(language);
-            return std::make_unique<frmTarvik>(&letterPrinter);
+            return std::make_unique<frmTarvik>(letterPrinter());
         }();
         const auto* control = window->findChild<QWidget*>(name);
         QVERIFY2(control != nullptr, qPrintable(name));

@@ -485,9 +485,8 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
 
         const QString fromButton = m_dir.filePath(QStringLiteral("button.pdf"));
-        frmTarvik window([fromButton] {
-            return Printer::PdfFile(fromButton, QPageSize(QPageSize::A4), QPageLayout::Portrait);
-        });
+        frmTarvik window(
+            Printer::PdfFile(fromButton, QPageSize(QPageSize::A4), QPageLayout::Portrait));
         window.Form_Load();
         QTest::mouseClick(window.optTarget[1], Qt::LeftButton);
         QTest::mouseClick(window.optColor[1], Qt::LeftButton);

@@ -39,6 +39,7 @@ private Q_SLOTS:
             m_messages.append(text);
         });
         m_window->Form_Load();
+        QVERIFY(QTest::qWaitFor([this] { return m_window->printerLookup().hasAnswered(); }));
     }
 
     void cleanup() { m_window.reset(); }
@@ -54,6 +55,7 @@ private Q_SLOTS:
         QTest::mouseClick(m_window->optTarget[2], Qt::LeftButton);
         QTest::mouseClick(m_window->optLayout[2], Qt::LeftButton);
         QTest::mouseClick(m_window->cmdPrint, Qt::LeftButton);
+        QVERIFY(handedOver());
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'\n')));
 
         const QStringList files = m_cups->waitForFinishedJobs(1);
@@ -113,6 +115,7 @@ private Q_SLOTS:
             QVERIFY(m_cups->runTool(how, {m_cups->queueName()}));
         }
         QTest::mouseClick(m_window->cmdPrint, Qt::LeftButton);
+        QVERIFY(handedOver());
         if (how == QStringLiteral("cupsreject")) {
             QVERIFY(m_cups->runTool(QStringLiteral("cupsaccept"), {m_cups->queueName()}));
         } else if (how == QStringLiteral("cupsdisable")) {
@@ -121,10 +124,7 @@ private Q_SLOTS:
 
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(m_messages[0].contains(m_cups->queueName()), qPrintable(m_messages[0]));
-        // With the spooler gone the preview is fitted afresh to the built-in PDF printer.
-        if (how != QStringLiteral("stop")) {
-            QCOMPARE(m_window->pageOptions().PageScale, pageScale);
-        }
+        QCOMPARE(m_window->pageOptions().PageScale, pageScale);
         QVERIFY(m_window->pageOptions().PageScale > 0.3 &&
                 m_window->pageOptions().PageScale < 0.35);
         QVERIFY(!m_window->pageOptions().Printing);
@@ -134,6 +134,12 @@ private Q_SLOTS:
     }
 
 private:
+    // Waits until the spooler took the page or failed, which Print's button shows.
+    bool handedOver() const
+    {
+        return QTest::qWaitFor([this] { return m_window->cmdPrint->isEnabled(); }, 60000);
+    }
+
     // Every job the spooler was given, finished or not.
     QStringList jobs() const
     {

@@ -189,6 +189,7 @@ private Q_SLOTS:
                 m_messages.append({icon, text});
             });
         m_window->Form_Load();
+        QVERIFY(QTest::qWaitFor([this] { return m_window->printerLookup().hasAnswered(); }));
         QCOMPARE(m_window->CurrentPrinter().kind(), Printer::Kind::BuiltInPdf);
         QTest::mouseClick(m_window->cmdPrint, Qt::LeftButton);
 
@@ -227,6 +228,7 @@ private Q_SLOTS:
                 m_messages.append({icon, text});
             });
         m_window->Form_Load();
+        QVERIFY(QTest::qWaitFor([this] { return m_window->printerLookup().hasAnswered(); }));
         QTest::mouseClick(m_window->cmdPrint, Qt::LeftButton);
 
         QCOMPARE(m_messages.size(), 1);
@@ -242,8 +244,8 @@ private Q_SLOTS:
 private:
     frmTarvik& loadWindow(const QString& file, const QPageSize& paper)
     {
-        m_window = std::make_unique<frmTarvik>(
-            [file, paper] { return Printer::PdfFile(file, paper, QPageLayout::Portrait); });
+        m_window =
+            std::make_unique<frmTarvik>(Printer::PdfFile(file, paper, QPageLayout::Portrait));
         m_window->setMessageSink(
             [this](QMessageBox::Icon icon, const QString&, const QString& text) {
                 m_messages.append({icon, text});

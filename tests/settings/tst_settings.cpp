@@ -149,7 +149,7 @@ void TestSettings::cleanup()
 
 frmTarvik& TestSettings::makeWindow(QPoint place)
 {
-    m_window = std::make_unique<frmTarvik>(&letterPrinter);
+    m_window = std::make_unique<frmTarvik>(letterPrinter());
     m_window->move(place);
     return *m_window;
 }
@@ -364,7 +364,7 @@ void TestSettings::restoreRule_data()
     const int width = static_cast<int>(Screen::Width());
     QVERIFY(height > 0 && width > 0 && height < 32767 && width < 32767);
     // The window's size in twips, 15 to the pixel.
-    const QSize window = frmTarvik(&letterPrinter).size() * 15;
+    const QSize window = frmTarvik(letterPrinter()).size() * 15;
     QTest::newRow("top one pixel above the screen's height") << height - 15 << 300 << true;
     // A window that would show on no screen goes where a new window goes.
     QTest::newRow("top at the screen's height") << height << 300 << false;
