@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -21,6 +22,11 @@ namespace {
 constexpr double TwipsPerInch = 1440.0;
 constexpr double MillimetresPerInch = 25.4;
 constexpr double TwipsPerPoint = 20.0;
+
+// The rows of a picture handed to the page at a time, and how far each band reaches into
+// the next.
+constexpr int BandRows = 128;
+constexpr int BandOverlapRows = 4;
 
 double toTwips(qreal length, QPageSize::Unit unit)
 {
@@ -252,10 +258,21 @@ void Printer::PaintPicture(const QImage& picture, float X, float Y, double Width
     if (!m_job && !startJob()) {
         return;
     }
-    if (!m_job->painter.isActive()) {
+    if (!m_job->painter.isActive() || picture.isNull()) {
         return;
     }
-    m_job->painter.drawImage(QRectF(X, Y, Width, Height), picture);
+    // The PDF engine copies a picture it writes without loss into buffers of four bytes a
+    // pixel, so the picture goes over in bands of rows, read in place, to keep that copy
+    // small. Viewers that smooth pictures fade each one's edge against the paper; each band
+    // reaches a few rows into the next, which is drawn over it, so the fade falls on the
+    // same pixels and no line shows where bands meet.
+    const double rowHeight = Height / picture.height();
+    for (int top = 0; top < picture.height(); top += BandRows) {
+        const int rows = std::min(BandRows + BandOverlapRows, picture.height() - top);
+        const QImage band(picture.constScanLine(top), picture.width(), rows, picture.bytesPerLine(),
+                          picture.format());
+        m_job->painter.drawImage(QRectF(X, Y + top * rowHeight, Width, rows * rowHeight), band);
+    }
 }
 
 bool Printer::EndDoc()
@@ -287,8 +304,7 @@ bool Printer::EndPage(std::optional<SpoolJob>& spoolJob)
     if (m_kind == Kind::System) {
         // The job removes the file once it is handed over.
         job->spoolFile.setAutoRemove(false);
-        spoolJob.emplace(m_deviceName, job->spoolFile.fileName(), pageTitle(),
-                         m_pageSize);
+        spoolJob.emplace(m_deviceName, job->spoolFile.fileName(), pageTitle(), m_pageSize);
         return true;
     }
     m_writtenFile = job->finalName;
