@@ -72,6 +72,8 @@ void SpotBox::Circle(float x, float y, double radius, Color color)
     if (m_image.isNull()) {
         return;
     }
+    // Lines drawn before the circle go under it.
+    m_dc.flush();
     const double twipsPerPixelX = Screen::TwipsPerPixelX();
     const double twipsPerPixelY = Screen::TwipsPerPixelY();
     QPainter& painter = circlePainter();

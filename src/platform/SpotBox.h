@@ -75,7 +75,9 @@ private:
     Color m_fillColor = 0;
     int m_fillStyle = 1;
     qreal m_pixelRatio = 1.0;
-    ImageDeviceContext m_dc{m_image};
+    ImageDeviceContext m_dc{m_image, [this] {
+                                endCircles();
+                            }};
     // Declared after the image, so it ends before the image goes.
     QPainter m_circles;
 };
