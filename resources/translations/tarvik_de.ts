@@ -2,47 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>Horizontal ruler: %1 mm</source>
+        <translation>Waagerechtes Lineal: %1 mm</translation>
+    </message>
+    <message>
+        <source>Measure each ruler from 0 to its last mark, then enter the lengths under File &gt; Printer Scale.</source>
+        <translation>Messen Sie jedes Lineal von 0 bis zum letzten Strich und geben Sie die Längen unter Datei &gt; Druckerskalierung ein.</translation>
+    </message>
+    <message>
+        <source>Vertical ruler: %1 mm</source>
+        <translation>Senkrechtes Lineal: %1 mm</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: tarvik --print-to-file FILE.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] | --help | --version</source>
-        <translation>Aufruf: tarvik --print-to-file DATEI.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] | --help | --version</translation>
-    </message>
-    <message>
-        <source>Prints a page of practice target faces at true size into a PDF file, as the Print
-button does, without a window or a printer. Started with no arguments, Tarvik opens its
-window.
-
-  --print-to-file FILE.pdf  the PDF file to write; an existing file is replaced only
-                            by a complete new page
-  --face NAME               vegas3 (Vegas 3-spot, the default), nfaa4 (NFAA 4-spot)
-                            or nfaa5 (NFAA 5-spot)
-  --color NAME              color (the default), gray or bw (black and white)
-  --spots N                 spots on the page, 1 (the default) to 6
-  --paper NAME              letter, a4, legal, a3 or tabloid; the default printer&apos;s
-                            paper by default, or the locale&apos;s when there is no printer
-                            or the print system does not answer
-  --landscape               the paper turned sideways
-  --help                    this text
-  --version                 the program&apos;s version</source>
-        <translation>Druckt eine Seite mit Übungsauflagen in Originalgröße in eine PDF-Datei, wie es
-die Schaltfläche „Drucken“ tut, ohne Fenster und ohne Drucker. Ohne Argumente
-gestartet, öffnet Tarvik sein Fenster.
-
-  --print-to-file DATEI.pdf  die zu schreibende PDF-Datei; eine vorhandene Datei
-                             wird nur durch eine vollständige neue Seite ersetzt
-  --face NAME                vegas3 (Vegas 3-Spot, die Vorgabe), nfaa4 (NFAA
-                             4-Spot) oder nfaa5 (NFAA 5-Spot)
-  --color NAME               color (farbig, die Vorgabe), gray (grau) oder bw
-                             (schwarz-weiß)
-  --spots N                  Spots auf der Seite, 1 (die Vorgabe) bis 6
-  --paper NAME               letter, a4, legal, a3 oder tabloid; vorgegeben ist
-                             das Papier des Standarddruckers, oder das des
-                             Gebietsschemas, wenn es keinen Drucker gibt oder
-                             das Drucksystem nicht antwortet
-  --landscape                das Papier im Querformat
-  --help                     dieser Text
-  --version                  die Version des Programms</translation>
-    </message>
     <message>
         <source>Wrote %1</source>
         <translation>%1 geschrieben</translation>
@@ -74,6 +49,51 @@ gestartet, öffnet Tarvik sein Fenster.
     <message>
         <source>unknown paper &apos;%1&apos; for --paper</source>
         <translation>unbekanntes Papier „%1“ für --paper</translation>
+    </message>
+    <message>
+        <source>Usage: tarvik --print-to-file FILE.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] [--calibration-page] | --help | --version</source>
+        <translation>Aufruf: tarvik --print-to-file DATEI.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] [--calibration-page] | --help | --version</translation>
+    </message>
+    <message>
+        <source>Prints a page of practice target faces at true size into a PDF file, as the Print
+button does, without a window or a printer. Started with no arguments, Tarvik opens its
+window.
+
+  --print-to-file FILE.pdf  the PDF file to write; an existing file is replaced only
+                            by a complete new page
+  --face NAME               vegas3 (Vegas 3-spot, the default), nfaa4 (NFAA 4-spot)
+                            or nfaa5 (NFAA 5-spot)
+  --color NAME              color (the default), gray or bw (black and white)
+  --spots N                 spots on the page, 1 (the default) to 6
+  --paper NAME              letter, a4, legal, a3 or tabloid; the default printer&apos;s
+                            paper by default, or the locale&apos;s when there is no printer
+                            or the print system does not answer
+  --landscape               the paper turned sideways
+  --calibration-page        the calibration page instead: two rulers to measure, which
+                            tell how true a printer prints lengths
+  --help                    this text
+  --version                 the program&apos;s version</source>
+        <translation>Druckt eine Seite mit Übungsauflagen in Originalgröße in eine PDF-Datei, wie es
+die Schaltfläche „Drucken“ tut, ohne Fenster und ohne Drucker. Ohne Argumente
+gestartet, öffnet Tarvik sein Fenster.
+
+  --print-to-file DATEI.pdf  die zu schreibende PDF-Datei; eine vorhandene Datei
+                             wird nur durch eine vollständige neue Seite ersetzt
+  --face NAME                vegas3 (Vegas 3-Spot, die Vorgabe), nfaa4 (NFAA
+                             4-Spot) oder nfaa5 (NFAA 5-Spot)
+  --color NAME               color (farbig, die Vorgabe), gray (grau) oder bw
+                             (schwarz-weiß)
+  --spots N                  Spots auf der Seite, 1 (die Vorgabe) bis 6
+  --paper NAME               letter, a4, legal, a3 oder tabloid; vorgegeben ist
+                             das Papier des Standarddruckers, oder das des
+                             Gebietsschemas, wenn es keinen Drucker gibt oder
+                             das Drucksystem nicht antwortet
+  --landscape                das Papier im Querformat
+  --calibration-page         stattdessen die Kalibrierseite: zwei Lineale zum
+                             Nachmessen, die zeigen, wie genau ein Drucker Längen
+                             druckt
+  --help                     dieser Text
+  --version                  die Version des Programms</translation>
     </message>
 </context>
 <context>
@@ -189,6 +209,41 @@ gestartet, öffnet Tarvik sein Fenster.
     <message>
         <source>the print spooler did not answer in time</source>
         <translation>die Druckwarteschlange hat nicht rechtzeitig geantwortet</translation>
+    </message>
+</context>
+<context>
+    <name>dlgPrinterScale</name>
+    <message>
+        <source>Printer Scale</source>
+        <translation>Druckerskalierung</translation>
+    </message>
+    <message>
+        <source>Print the calibration page on %1, measure its two rulers from 0 to their last mark, and enter the lengths you measured.</source>
+        <translation>Drucken Sie die Kalibrierseite auf %1, messen Sie ihre beiden Lineale von 0 bis zum letzten Strich und geben Sie die gemessenen Längen ein.</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal ruler (%1 mm):</source>
+        <translation>&amp;Waagerechtes Lineal (%1 mm):</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical ruler (%1 mm):</source>
+        <translation>&amp;Senkrechtes Lineal (%1 mm):</translation>
+    </message>
+    <message>
+        <source>Enter each length in millimetres as you measured it. It must give a scale from %1 % to %2 % of the nominal length.</source>
+        <translation>Geben Sie jede Länge in Millimetern ein, wie Sie sie gemessen haben. Sie muss eine Skalierung von %1 % bis %2 % der Nennlänge ergeben.</translation>
+    </message>
+    <message>
+        <source>The scale could not be stored in the settings file.</source>
+        <translation>Die Skalierung konnte nicht in der Einstellungsdatei gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The scale could not be removed from the settings file.</source>
+        <translation>Die Skalierung konnte nicht aus der Einstellungsdatei entfernt werden.</translation>
     </message>
 </context>
 <context>
@@ -309,6 +364,66 @@ gestartet, öffnet Tarvik sein Fenster.
 %1</source>
         <translation>Es wurde kein Drucker gefunden, daher wurde die Seite als PDF-Datei gespeichert:
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>Da&amp;tei</translation>
+    </message>
+    <message>
+        <source>Print &amp;Setup...</source>
+        <translation>Druck&amp;einrichtung...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Calibration Page</source>
+        <translation>&amp;Kalibrierseite drucken</translation>
+    </message>
+    <message>
+        <source>Printer Sc&amp;ale...</source>
+        <translation>Drucker&amp;skalierung...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckeinrichtung</translation>
+    </message>
+    <message>
+        <source>No printer was found. Print saves the page as a PDF file in your documents folder.</source>
+        <translation>Es wurde kein Drucker gefunden. „Drucken“ speichert die Seite als PDF-Datei in Ihrem Dokumentenordner.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The page could not be saved: %1</source>
+        <translation>Die Seite konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Printer Scale</source>
+        <translation>Druckerskalierung</translation>
+    </message>
+    <message>
+        <source>No printer was found. A printer scale corrects the size of what a printer prints.</source>
+        <translation>Es wurde kein Drucker gefunden. Eine Druckerskalierung korrigiert die Größe dessen, was ein Drucker druckt.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot keep a scale for the printer &quot;%1&quot;: its name cannot be a key there.</source>
+        <translation>Die Einstellungsdatei kann keine Skalierung für den Drucker „%1“ aufnehmen: sein Name kann dort kein Schlüssel sein.</translation>
     </message>
 </context>
 <context>

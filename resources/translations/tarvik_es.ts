@@ -2,49 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>Horizontal ruler: %1 mm</source>
+        <translation>Regla horizontal: %1 mm</translation>
+    </message>
+    <message>
+        <source>Measure each ruler from 0 to its last mark, then enter the lengths under File &gt; Printer Scale.</source>
+        <translation>Mida cada regla desde 0 hasta su última marca e introduzca las longitudes en Archivo &gt; Escala de la impresora.</translation>
+    </message>
+    <message>
+        <source>Vertical ruler: %1 mm</source>
+        <translation>Regla vertical: %1 mm</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: tarvik --print-to-file FILE.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] | --help | --version</source>
-        <translation>Uso: tarvik --print-to-file ARCHIVO.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] | --help | --version</translation>
-    </message>
-    <message>
-        <source>Prints a page of practice target faces at true size into a PDF file, as the Print
-button does, without a window or a printer. Started with no arguments, Tarvik opens its
-window.
-
-  --print-to-file FILE.pdf  the PDF file to write; an existing file is replaced only
-                            by a complete new page
-  --face NAME               vegas3 (Vegas 3-spot, the default), nfaa4 (NFAA 4-spot)
-                            or nfaa5 (NFAA 5-spot)
-  --color NAME              color (the default), gray or bw (black and white)
-  --spots N                 spots on the page, 1 (the default) to 6
-  --paper NAME              letter, a4, legal, a3 or tabloid; the default printer&apos;s
-                            paper by default, or the locale&apos;s when there is no printer
-                            or the print system does not answer
-  --landscape               the paper turned sideways
-  --help                    this text
-  --version                 the program&apos;s version</source>
-        <translation>Imprime una página de dianas de práctica a tamaño real en un archivo PDF, como
-hace el botón «Imprimir», sin ventana ni impresora. Si se inicia sin argumentos,
-Tarvik abre su ventana.
-
-  --print-to-file ARCHIVO.pdf  el archivo PDF que se escribe; un archivo
-                               existente solo se sustituye por una página nueva
-                               completa
-  --face NOMBRE                vegas3 (Vegas 3-spot, la predeterminada), nfaa4
-                               (NFAA 4-spot) o nfaa5 (NFAA 5-spot)
-  --color NOMBRE               color (el predeterminado), gray (gris) o bw
-                               (blanco y negro)
-  --spots N                    dianas en la página, de 1 (el predeterminado) a 6
-  --paper NOMBRE               letter, a4, legal, a3 o tabloid; de forma
-                               predeterminada, el papel de la impresora
-                               predeterminada, o el de la configuración regional
-                               si no hay impresora o el sistema de impresión no
-                               responde
-  --landscape                  el papel en horizontal
-  --help                       este texto
-  --version                    la versión del programa</translation>
-    </message>
     <message>
         <source>Wrote %1</source>
         <translation>Se ha escrito %1</translation>
@@ -76,6 +49,53 @@ Tarvik abre su ventana.
     <message>
         <source>unknown paper &apos;%1&apos; for --paper</source>
         <translation>papel «%1» desconocido para --paper</translation>
+    </message>
+    <message>
+        <source>Usage: tarvik --print-to-file FILE.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] [--calibration-page] | --help | --version</source>
+        <translation>Uso: tarvik --print-to-file ARCHIVO.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] [--calibration-page] | --help | --version</translation>
+    </message>
+    <message>
+        <source>Prints a page of practice target faces at true size into a PDF file, as the Print
+button does, without a window or a printer. Started with no arguments, Tarvik opens its
+window.
+
+  --print-to-file FILE.pdf  the PDF file to write; an existing file is replaced only
+                            by a complete new page
+  --face NAME               vegas3 (Vegas 3-spot, the default), nfaa4 (NFAA 4-spot)
+                            or nfaa5 (NFAA 5-spot)
+  --color NAME              color (the default), gray or bw (black and white)
+  --spots N                 spots on the page, 1 (the default) to 6
+  --paper NAME              letter, a4, legal, a3 or tabloid; the default printer&apos;s
+                            paper by default, or the locale&apos;s when there is no printer
+                            or the print system does not answer
+  --landscape               the paper turned sideways
+  --calibration-page        the calibration page instead: two rulers to measure, which
+                            tell how true a printer prints lengths
+  --help                    this text
+  --version                 the program&apos;s version</source>
+        <translation>Imprime una página de dianas de práctica a tamaño real en un archivo PDF, como
+hace el botón «Imprimir», sin ventana ni impresora. Si se inicia sin argumentos,
+Tarvik abre su ventana.
+
+  --print-to-file ARCHIVO.pdf  el archivo PDF que se escribe; un archivo
+                               existente solo se sustituye por una página nueva
+                               completa
+  --face NOMBRE                vegas3 (Vegas 3-spot, la predeterminada), nfaa4
+                               (NFAA 4-spot) o nfaa5 (NFAA 5-spot)
+  --color NOMBRE               color (el predeterminado), gray (gris) o bw
+                               (blanco y negro)
+  --spots N                    dianas en la página, de 1 (el predeterminado) a 6
+  --paper NOMBRE               letter, a4, legal, a3 o tabloid; de forma
+                               predeterminada, el papel de la impresora
+                               predeterminada, o el de la configuración regional
+                               si no hay impresora o el sistema de impresión no
+                               responde
+  --landscape                  el papel en horizontal
+  --calibration-page           en su lugar, la página de calibración: dos reglas
+                               para medir, que muestran con qué exactitud imprime
+                               una impresora las longitudes
+  --help                       este texto
+  --version                    la versión del programa</translation>
     </message>
 </context>
 <context>
@@ -191,6 +211,41 @@ Tarvik abre su ventana.
     <message>
         <source>the print spooler did not answer in time</source>
         <translation>el gestor de impresión no respondió a tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>dlgPrinterScale</name>
+    <message>
+        <source>Printer Scale</source>
+        <translation>Escala de la impresora</translation>
+    </message>
+    <message>
+        <source>Print the calibration page on %1, measure its two rulers from 0 to their last mark, and enter the lengths you measured.</source>
+        <translation>Imprima la página de calibración en %1, mida sus dos reglas desde 0 hasta su última marca e introduzca las longitudes medidas.</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal ruler (%1 mm):</source>
+        <translation>Regla &amp;horizontal (%1 mm):</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical ruler (%1 mm):</source>
+        <translation>Regla &amp;vertical (%1 mm):</translation>
+    </message>
+    <message>
+        <source>Enter each length in millimetres as you measured it. It must give a scale from %1 % to %2 % of the nominal length.</source>
+        <translation>Introduzca cada longitud en milímetros tal como la midió. Debe dar una escala del %1 % al %2 % de la longitud nominal.</translation>
+    </message>
+    <message>
+        <source>The scale could not be stored in the settings file.</source>
+        <translation>No se pudo guardar la escala en el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>The scale could not be removed from the settings file.</source>
+        <translation>No se pudo quitar la escala del archivo de ajustes.</translation>
     </message>
 </context>
 <context>
@@ -311,6 +366,66 @@ Tarvik abre su ventana.
 %1</source>
         <translation>No se ha encontrado ninguna impresora, así que la página se ha guardado como archivo PDF:
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Print &amp;Setup...</source>
+        <translation>&amp;Configurar impresión...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Calibration Page</source>
+        <translation>Imprimir página de ca&amp;libración</translation>
+    </message>
+    <message>
+        <source>Printer Sc&amp;ale...</source>
+        <translation>&amp;Escala de la impresora...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configurar impresión</translation>
+    </message>
+    <message>
+        <source>No printer was found. Print saves the page as a PDF file in your documents folder.</source>
+        <translation>No se encontró ninguna impresora. «Imprimir» guarda la página como archivo PDF en su carpeta de documentos.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The page could not be saved: %1</source>
+        <translation>No se pudo guardar la página: %1</translation>
+    </message>
+    <message>
+        <source>Printer Scale</source>
+        <translation>Escala de la impresora</translation>
+    </message>
+    <message>
+        <source>No printer was found. A printer scale corrects the size of what a printer prints.</source>
+        <translation>No se encontró ninguna impresora. Una escala de impresora corrige el tamaño de lo que imprime una impresora.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot keep a scale for the printer &quot;%1&quot;: its name cannot be a key there.</source>
+        <translation>El archivo de ajustes no puede guardar una escala para la impresora «%1»: su nombre no puede ser una clave allí.</translation>
     </message>
 </context>
 <context>

@@ -2,47 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CalibrationPage</name>
+    <message>
+        <source>Horizontal ruler: %1 mm</source>
+        <translation>Règle horizontale : %1 mm</translation>
+    </message>
+    <message>
+        <source>Measure each ruler from 0 to its last mark, then enter the lengths under File &gt; Printer Scale.</source>
+        <translation>Mesurez chaque règle de 0 à son dernier trait, puis saisissez les longueurs sous Fichier &gt; Échelle de l’imprimante.</translation>
+    </message>
+    <message>
+        <source>Vertical ruler: %1 mm</source>
+        <translation>Règle verticale : %1 mm</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: tarvik --print-to-file FILE.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] | --help | --version</source>
-        <translation>Usage : tarvik --print-to-file FICHIER.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] | --help | --version</translation>
-    </message>
-    <message>
-        <source>Prints a page of practice target faces at true size into a PDF file, as the Print
-button does, without a window or a printer. Started with no arguments, Tarvik opens its
-window.
-
-  --print-to-file FILE.pdf  the PDF file to write; an existing file is replaced only
-                            by a complete new page
-  --face NAME               vegas3 (Vegas 3-spot, the default), nfaa4 (NFAA 4-spot)
-                            or nfaa5 (NFAA 5-spot)
-  --color NAME              color (the default), gray or bw (black and white)
-  --spots N                 spots on the page, 1 (the default) to 6
-  --paper NAME              letter, a4, legal, a3 or tabloid; the default printer&apos;s
-                            paper by default, or the locale&apos;s when there is no printer
-                            or the print system does not answer
-  --landscape               the paper turned sideways
-  --help                    this text
-  --version                 the program&apos;s version</source>
-        <translation>Imprime une page de blasons d&apos;entraînement en taille réelle dans un fichier PDF,
-comme le fait le bouton « Imprimer », sans fenêtre ni imprimante. Lancé sans
-argument, Tarvik ouvre sa fenêtre.
-
-  --print-to-file FICHIER.pdf  le fichier PDF à écrire ; un fichier existant
-                               n&apos;est remplacé que par une nouvelle page complète
-  --face NOM                   vegas3 (trispot Vegas, par défaut), nfaa4 (NFAA à
-                               4 spots) ou nfaa5 (NFAA à 5 spots)
-  --color NOM                  color (couleur, par défaut), gray (gris) ou bw
-                               (noir et blanc)
-  --spots N                    spots sur la page, de 1 (par défaut) à 6
-  --paper NOM                  letter, a4, legal, a3 ou tabloid ; par défaut le
-                               papier de l&apos;imprimante par défaut, ou celui de la
-                               langue du système s&apos;il n&apos;y a pas d&apos;imprimante ou
-                               si le système d&apos;impression ne répond pas
-  --landscape                  le papier à l&apos;italienne (paysage)
-  --help                       ce texte
-  --version                    la version du programme</translation>
-    </message>
     <message>
         <source>Wrote %1</source>
         <translation>%1 écrit</translation>
@@ -74,6 +49,51 @@ argument, Tarvik ouvre sa fenêtre.
     <message>
         <source>unknown paper &apos;%1&apos; for --paper</source>
         <translation>papier « %1 » inconnu pour --paper</translation>
+    </message>
+    <message>
+        <source>Usage: tarvik --print-to-file FILE.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] [--calibration-page] | --help | --version</source>
+        <translation>Usage : tarvik --print-to-file FICHIER.pdf [--face vegas3|nfaa4|nfaa5] [--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] [--landscape] [--calibration-page] | --help | --version</translation>
+    </message>
+    <message>
+        <source>Prints a page of practice target faces at true size into a PDF file, as the Print
+button does, without a window or a printer. Started with no arguments, Tarvik opens its
+window.
+
+  --print-to-file FILE.pdf  the PDF file to write; an existing file is replaced only
+                            by a complete new page
+  --face NAME               vegas3 (Vegas 3-spot, the default), nfaa4 (NFAA 4-spot)
+                            or nfaa5 (NFAA 5-spot)
+  --color NAME              color (the default), gray or bw (black and white)
+  --spots N                 spots on the page, 1 (the default) to 6
+  --paper NAME              letter, a4, legal, a3 or tabloid; the default printer&apos;s
+                            paper by default, or the locale&apos;s when there is no printer
+                            or the print system does not answer
+  --landscape               the paper turned sideways
+  --calibration-page        the calibration page instead: two rulers to measure, which
+                            tell how true a printer prints lengths
+  --help                    this text
+  --version                 the program&apos;s version</source>
+        <translation>Imprime une page de blasons d&apos;entraînement en taille réelle dans un fichier PDF,
+comme le fait le bouton « Imprimer », sans fenêtre ni imprimante. Lancé sans
+argument, Tarvik ouvre sa fenêtre.
+
+  --print-to-file FICHIER.pdf  le fichier PDF à écrire ; un fichier existant
+                               n&apos;est remplacé que par une nouvelle page complète
+  --face NOM                   vegas3 (trispot Vegas, par défaut), nfaa4 (NFAA à
+                               4 spots) ou nfaa5 (NFAA à 5 spots)
+  --color NOM                  color (couleur, par défaut), gray (gris) ou bw
+                               (noir et blanc)
+  --spots N                    spots sur la page, de 1 (par défaut) à 6
+  --paper NOM                  letter, a4, legal, a3 ou tabloid ; par défaut le
+                               papier de l&apos;imprimante par défaut, ou celui de la
+                               langue du système s&apos;il n&apos;y a pas d&apos;imprimante ou
+                               si le système d&apos;impression ne répond pas
+  --landscape                  le papier à l&apos;italienne (paysage)
+  --calibration-page           la page d’étalonnage à la place : deux règles à
+                               mesurer, qui montrent la justesse des longueurs
+                               imprimées
+  --help                       ce texte
+  --version                    la version du programme</translation>
     </message>
 </context>
 <context>
@@ -189,6 +209,41 @@ argument, Tarvik ouvre sa fenêtre.
     <message>
         <source>the print spooler did not answer in time</source>
         <translation>le spouleur d&apos;impression n&apos;a pas répondu à temps</translation>
+    </message>
+</context>
+<context>
+    <name>dlgPrinterScale</name>
+    <message>
+        <source>Printer Scale</source>
+        <translation>Échelle de l’imprimante</translation>
+    </message>
+    <message>
+        <source>Print the calibration page on %1, measure its two rulers from 0 to their last mark, and enter the lengths you measured.</source>
+        <translation>Imprimez la page d’étalonnage sur %1, mesurez ses deux règles de 0 à leur dernier trait et saisissez les longueurs mesurées.</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal ruler (%1 mm):</source>
+        <translation>Règle &amp;horizontale (%1 mm) :</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical ruler (%1 mm):</source>
+        <translation>Règle &amp;verticale (%1 mm) :</translation>
+    </message>
+    <message>
+        <source>Enter each length in millimetres as you measured it. It must give a scale from %1 % to %2 % of the nominal length.</source>
+        <translation>Saisissez chaque longueur en millimètres telle que vous l’avez mesurée. Elle doit donner une échelle de %1 % à %2 % de la longueur nominale.</translation>
+    </message>
+    <message>
+        <source>The scale could not be stored in the settings file.</source>
+        <translation>L’échelle n’a pas pu être enregistrée dans le fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>The scale could not be removed from the settings file.</source>
+        <translation>L’échelle n’a pas pu être retirée du fichier de réglages.</translation>
     </message>
 </context>
 <context>
@@ -309,6 +364,66 @@ argument, Tarvik ouvre sa fenêtre.
 %1</source>
         <translation>Aucune imprimante n&apos;a été trouvée, la page a donc été enregistrée dans un fichier PDF :
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Print &amp;Setup...</source>
+        <translation>&amp;Configuration de l’impression...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Print &amp;Calibration Page</source>
+        <translation>Imprimer la page d’é&amp;talonnage</translation>
+    </message>
+    <message>
+        <source>Printer Sc&amp;ale...</source>
+        <translation>Éc&amp;helle de l’imprimante...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configuration de l’impression</translation>
+    </message>
+    <message>
+        <source>No printer was found. Print saves the page as a PDF file in your documents folder.</source>
+        <translation>Aucune imprimante n’a été trouvée. « Imprimer » enregistre la page en fichier PDF dans votre dossier de documents.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The page could not be saved: %1</source>
+        <translation>La page n’a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>Printer Scale</source>
+        <translation>Échelle de l’imprimante</translation>
+    </message>
+    <message>
+        <source>No printer was found. A printer scale corrects the size of what a printer prints.</source>
+        <translation>Aucune imprimante n’a été trouvée. Une échelle d’imprimante corrige la taille de ce qu’une imprimante imprime.</translation>
+    </message>
+    <message>
+        <source>The settings file cannot keep a scale for the printer &quot;%1&quot;: its name cannot be a key there.</source>
+        <translation>Le fichier de réglages ne peut pas garder d’échelle pour l’imprimante « %1 » : son nom ne peut pas y être une clé.</translation>
     </message>
 </context>
 <context>

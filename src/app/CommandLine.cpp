@@ -5,6 +5,7 @@
 #include "geometry/PageOptions.h"
 #include "platform/Printer.h"
 #include "platform/PrinterLookup.h"
+#include "render/CalibrationPage.h"
 #include "render/DrawPrinterPage.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ QString usageLine()
 {
     return Text::tr("Usage: tarvik --print-to-file FILE.pdf [--face vegas3|nfaa4|nfaa5] "
                     "[--color color|gray|bw] [--spots 1..6] [--paper letter|a4|legal|a3|tabloid] "
-                    "[--landscape] | --help | --version");
+                    "[--landscape] [--calibration-page] | --help | --version");
 }
 
 struct PageRequest {
@@ -35,6 +36,7 @@ struct PageRequest {
     PageOptions page{.TargetType = 1, .ColorMode = 1, .Spots = 1};
     QPageSize paper;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    bool calibration = false;
 };
 
 // A name an option accepts and what it stands for.
@@ -83,6 +85,8 @@ window.
                             paper by default, or the locale's when there is no printer
                             or the print system does not answer
   --landscape               the paper turned sideways
+  --calibration-page        the calibration page instead: two rulers to measure, which
+                            tell how true a printer prints lengths
   --help                    this text
   --version                 the program's version)");
 }
@@ -102,9 +106,16 @@ std::optional<Value> choose(const QString& name, const Choice<Value> (&choices)[
 int printPage(const PageRequest& request)
 {
     Printer printer = Printer::PdfFile(request.fileName, request.paper, request.orientation);
-    // The same page as the Print command prints.
-    DrawPrinterPage(request.page, printer);
-    if (!printer.EndDoc()) {
+    bool written = false;
+    if (request.calibration) {
+        PaintCalibrationPage(printer);
+        written = printer.EndDoc();
+    } else {
+        // The same page as the Print command prints.
+        DrawPrinterPage(request.page, printer);
+        written = printer.EndDoc();
+    }
+    if (!written) {
         printLine(stderr, QStringLiteral("tarvik: ") + PrintFailureText(printer).simplified());
         return 1;
     }
@@ -136,12 +147,14 @@ struct Options {
     QCommandLineOption spots{QStringLiteral("spots"), QString(), QStringLiteral("N")};
     QCommandLineOption paper{QStringLiteral("paper"), QString(), QStringLiteral("NAME")};
     QCommandLineOption landscape{QStringLiteral("landscape"), QString()};
+    QCommandLineOption calibrationPage{QStringLiteral("calibration-page"), QString()};
     QCommandLineOption help{QStringLiteral("help"), QString()};
     QCommandLineOption version{QStringLiteral("version"), QString()};
 
     QList<QCommandLineOption> all() const
     {
-        return {printToFile, face, color, spots, paper, landscape, help, version};
+        return {printToFile, face,      color, spots, paper, landscape, calibrationPage,
+                help,        version};
     }
 };
 
@@ -187,7 +200,8 @@ int RunCommandLine(int argc, char* argv[])
 
     QCommandLineParser parser;
     const Options options;
-    const auto& [printToFile, face, color, spots, paper, landscape, help, version] = options;
+    const auto& [printToFile, face, color, spots, paper, landscape, calibrationPage, help,
+                 version] = options;
     parser.addOptions(options.all());
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
@@ -248,5 +262,6 @@ int RunCommandLine(int argc, char* argv[])
     if (parser.isSet(landscape)) {
         request.orientation = QPageLayout::Landscape;
     }
+    request.calibration = parser.isSet(calibrationPage);
     return printPage(request);
 }

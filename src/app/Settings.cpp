@@ -20,6 +20,14 @@ const QString ShowSplashScreen = QStringLiteral("ShowSplashScreen");
 const QString Position = QStringLiteral("Position");
 const QString Top = QStringLiteral("Top");
 const QString Left = QStringLiteral("Left");
+const QString PrinterSection = QStringLiteral("Printer");
+const QString Name = QStringLiteral("Name");
+const QString Paper = QStringLiteral("Paper");
+const QString Orientation = QStringLiteral("Orientation");
+const QString Copies = QStringLiteral("Copies");
+const QString PrinterScaleSection = QStringLiteral("Printer Scale");
+const QString PortraitText = QStringLiteral("Portrait");
+const QString LandscapeText = QStringLiteral("Landscape");
 
 // A number setting. A stored number that does not fit its 16-bit field (a hand-edited
 // file) counts as missing, so the default applies.
@@ -34,6 +42,30 @@ qint16 ReadNumber(const QString& iniFile, const QString& section, const QString&
     return static_cast<qint16>(std::clamp<double>(NumberValue(defaultValue),
                                                   std::numeric_limits<qint16>::min(),
                                                   std::numeric_limits<qint16>::max()));
+}
+
+// The paper whose key is `key`, in any letter case.
+std::optional<QPageSize> paperOf(const QString& key)
+{
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto size = static_cast<QPageSize::PageSizeId>(id);
+        if (size != QPageSize::Custom &&
+            QPageSize::key(size).compare(key, Qt::CaseInsensitive) == 0) {
+            return QPageSize(size);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QPageLayout::Orientation> orientationOf(const QString& text)
+{
+    if (text.compare(PortraitText, Qt::CaseInsensitive) == 0) {
+        return QPageLayout::Portrait;
+    }
+    if (text.compare(LandscapeText, Qt::CaseInsensitive) == 0) {
+        return QPageLayout::Landscape;
+    }
+    return std::nullopt;
 }
 
 QString withSeparator(QString folder)
@@ -125,4 +157,62 @@ void SaveSettings(const QString& iniFile, qint16 showSplash, WindowPlace place)
 qint16 LoadSplashSetting(const QString& iniFile)
 {
     return ReadNumber(iniFile, Startup, ShowSplashScreen, QStringLiteral("-1"));
+}
+
+PrinterChoice ReadPrinterChoice(const QString& iniFile)
+{
+    const auto read = [&iniFile](const QString& key) {
+        return ReadIni(iniFile, PrinterSection, key, QString());
+    };
+    PrinterChoice choice;
+    choice.Name = read(Name);
+    choice.Paper = paperOf(read(Paper));
+    choice.Orientation = orientationOf(read(Orientation));
+    bool number = false;
+    const int copies = read(Copies).toInt(&number);
+    if (number && copies >= MinCopies && copies <= MaxCopies) {
+        choice.Copies = copies;
+    }
+    return choice;
+}
+
+void WritePrinterChoice(const QString& iniFile, const PrinterChoice& choice)
+{
+    const QPageLayout::Orientation orientation =
+        choice.Orientation.value_or(QPageLayout::Portrait);
+    WriteIni(iniFile, PrinterSection,
+             {{Name, choice.Name},
+              {Paper, choice.Paper ? choice.Paper->key() : QString()},
+              {Orientation, orientation == QPageLayout::Landscape ? LandscapeText : PortraitText},
+              {Copies, QString::number(choice.Copies)}});
+}
+
+Printer ChosenPrinter(const QString& iniFile)
+{
+    return Printer::Chosen(ReadPrinterChoice(iniFile));
+}
+
+bool PrinterScaleStorable(const QString& printerName)
+{
+    return ProfileFile::UsableKey(printerName);
+}
+
+std::optional<PrinterScale> ReadPrinterScale(const QString& iniFile, const QString& printerName)
+{
+    if (!PrinterScaleStorable(printerName)) {
+        return std::nullopt;
+    }
+    return PrinterScale::fromText(ReadIni(iniFile, PrinterScaleSection, printerName, QString()));
+}
+
+bool WritePrinterScale(const QString& iniFile, const QString& printerName,
+                       const PrinterScale& scale)
+{
+    QDir().mkpath(QFileInfo(iniFile).absolutePath());
+    return ProfileFile::WriteString(iniFile, PrinterScaleSection, printerName, scale.text());
+}
+
+bool RemovePrinterScale(const QString& iniFile, const QString& printerName)
+{
+    return ProfileFile::DeleteKey(iniFile, PrinterScaleSection, printerName);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app/PrinterScale.h"
+#include "platform/Printer.h"
+#include "platform/PrinterChoice.h"
 #include "platform/ProfileFile.h"
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 // The settings file "Tarvik.ini", beside the program or in the user's configuration folder
 // (see SettingsFolder): whether the splash screen is shown at start-up, and where the
@@ -62,3 +66,22 @@ void SaveSettings(const QString& iniFile, qint16 showSplash, WindowPlace place);
 // Reads the splash switch only, before the main window exists; -1 when it is not in the
 // file.
 qint16 LoadSplashSetting(const QString& iniFile);
+
+// The printer chosen under Print Setup, from section "Printer": "Name", "Paper" (Qt's
+// page-size key, such as "A4"), "Orientation" ("Portrait" or "Landscape") and "Copies"
+// (1 to 99). A key that is missing or unusable leaves the printer's own value.
+PrinterChoice ReadPrinterChoice(const QString& iniFile);
+// Writes all four keys of the choice in one replacement of the file.
+void WritePrinterChoice(const QString& iniFile, const PrinterChoice& choice);
+// The printer the choice in the file names, or the default printer.
+Printer ChosenPrinter(const QString& iniFile);
+
+// Whether a printer's name can be a key of section "Printer Scale".
+bool PrinterScaleStorable(const QString& printerName);
+// The correction kept for the printer in section "Printer Scale", keyed by its name;
+// nullopt when there is none or its value is unusable.
+std::optional<PrinterScale> ReadPrinterScale(const QString& iniFile, const QString& printerName);
+// Stores or removes the printer's correction; false when the file was not changed.
+[[nodiscard]] bool WritePrinterScale(const QString& iniFile, const QString& printerName,
+                                     const PrinterScale& scale);
+[[nodiscard]] bool RemovePrinterScale(const QString& iniFile, const QString& printerName);

@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "app/WindowIcon.h"
 #include "app/basTarvik.h"
+#include "app/dlgPrinterScale.h"
 #include "app/frmUserManual.h"
 #include "faces/Palette.h"
 #include "geometry/FitPage.h"
@@ -16,22 +17,29 @@
 #include "platform/Screen.h"
 #include "platform/SpoolHandOver.h"
 #include "platform/Twips.h"
+#include "render/CalibrationPage.h"
 #include "render/DrawEverything.h"
 #include "render/DrawPrinterPage.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -101,7 +109,13 @@ bool touchesAScreen(const QRect& window)
 } // namespace
 
 frmTarvik::frmTarvik(PrinterSource printerSource)
-    : frmTarvik(new PrinterLookup(std::move(printerSource)))
+    : frmTarvik(new PrinterLookup(
+          printerSource ? std::move(printerSource)
+                        // The choice is read afresh for every question, on the print
+                        // system's thread, from the file as it is now.
+                        : [iniFile = basTarvik.IniFile] {
+                              return LookUpPrinter(ReadPrinterChoice(iniFile));
+                          }))
 {}
 
 frmTarvik::frmTarvik(const Printer& printer)
@@ -137,14 +151,36 @@ frmTarvik::frmTarvik(PrinterLookup* printerLookup)
 
 frmTarvik::~frmTarvik() = default;
 
-void frmTarvik::buildControls()
+void frmTarvik::buildMenus()
 {
+    mnuFile = menuBar()->addMenu(tr("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    const auto item = [](QMenu* menu, const char* name, const QString& caption,
+                         const QKeySequence& shortcut = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        return action;
+    };
+    mnuPrint = item(mnuFile, "mnuPrint", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuPrintSetup = item(mnuFile, "mnuPrintSetup", tr("Print &Setup..."));
+    mnuSaveAsPdf =
+        item(mnuFile, "mnuSaveAsPdf", tr("Save as P&DF..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFile->addSeparator();
+    mnuCalibrationPage = item(mnuFile, "mnuCalibrationPage", tr("Print &Calibration Page"));
+    mnuPrinterScale = item(mnuFile, "mnuPrinterScale", tr("Printer Sc&ale..."));
+    mnuFile->addSeparator();
+    mnuExit = item(mnuFile, "mnuExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
     mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuAbout = mnuHelp->addAction(tr("&About"));
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    mnuUserManual = mnuHelp->addAction(tr("&User Manual"));
-    mnuUserManual->setObjectName(QStringLiteral("mnuUserManual"));
+    mnuAbout = item(mnuHelp, "mnuAbout", tr("&About"));
+    mnuUserManual = item(mnuHelp, "mnuUserManual", tr("&User Manual"), QKeySequence(Qt::Key_F1));
+}
+
+void frmTarvik::buildControls()
+{
+    buildMenus();
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
@@ -215,6 +251,13 @@ void frmTarvik::buildControls()
 
 void frmTarvik::wireEvents()
 {
+    connect(mnuPrint, &QAction::triggered, this, &frmTarvik::cmdPrint_Click);
+    connect(mnuPrintSetup, &QAction::triggered, this, &frmTarvik::mnuPrintSetup_Click);
+    connect(mnuSaveAsPdf, &QAction::triggered, this, &frmTarvik::mnuSaveAsPdf_Click);
+    connect(mnuCalibrationPage, &QAction::triggered, this, &frmTarvik::mnuCalibrationPage_Click);
+    connect(mnuPrinterScale, &QAction::triggered, this, &frmTarvik::mnuPrinterScale_Click);
+    // The same way out as the close button: the window's place is saved.
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuAbout, &QAction::triggered, this, [] { mnuAbout_Click(); });
     connect(mnuUserManual, &QAction::triggered, this, [this] { ShowUserManual(*this); });
     for (qint16 i = 0; i < 3; ++i) {
@@ -454,16 +497,113 @@ void frmTarvik::cmdPrint_Click()
     PageOptions selected = m_page;
     selected.Spots = static_cast<qint16>(SelectedLayoutIndex() + 1);
     clearAndHideSpots();
-    Printer printer = CurrentPrinter();
+    Printer printer = scaledPrinter();
     DrawPrinterPage(selected, printer);
+    optLayout_Click(static_cast<qint16>(selected.Spots - 1));
+    endPage(printer);
+}
+
+void frmTarvik::endPage(Printer& printer)
+{
     std::optional<SpoolJob> spoolJob;
     const bool printed = printer.EndPage(spoolJob);
-    optLayout_Click(static_cast<qint16>(selected.Spots - 1));
     if (spoolJob) {
         handOver(std::move(*spoolJob), printer.DisplayName());
     } else {
         reportPrint(printer, printed);
     }
+}
+
+Printer frmTarvik::scaledPrinter() const
+{
+    Printer printer = CurrentPrinter();
+    if (printer.kind() == Printer::Kind::System) {
+        if (const std::optional<PrinterScale> scale =
+                ReadPrinterScale(basTarvik.IniFile, printer.DeviceName())) {
+            printer.setScale(scale->Horizontal, scale->Vertical);
+        }
+    }
+    return printer;
+}
+
+void frmTarvik::mnuPrintSetup_Click()
+{
+    const Printer current = CurrentPrinter();
+    if (current.kind() != Printer::Kind::System) {
+        m_showMessage(QMessageBox::Information, tr("Print Setup"),
+                      tr("No printer was found. Print saves the page as a PDF file in your "
+                         "documents folder."));
+        return;
+    }
+    QPrinter printer(QPrinterInfo::printerInfo(current.DeviceName()));
+    printer.setPageSize(current.pageSize());
+    printer.setPageOrientation(current.orientation());
+    printer.setCopyCount(current.copies());
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print Setup"));
+    // The page is always one whole page, on a printer.
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // Setup only: the choice is kept, nothing is printed yet.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
+            ok->setText(tr("OK"));
+        }
+    }
+    if (auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"))) {
+        copies->setMaximum(MaxCopies);
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const QPageLayout layout = printer.pageLayout();
+    WritePrinterChoice(basTarvik.IniFile,
+                       {printer.printerName(), layout.pageSize(), layout.orientation(),
+                        std::clamp(printer.copyCount(), MinCopies, MaxCopies)});
+    // The preview takes the new paper when the print system has answered.
+    m_printerLookup->askAgain();
+}
+
+void frmTarvik::mnuSaveAsPdf_Click()
+{
+    QFileDialog dialog(this, tr("Save as PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(tr("PDF files (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    const QString folder = DocumentsFolder();
+    dialog.setDirectory(folder);
+    dialog.selectFile(NextFreeFileName(folder, QStringLiteral("Tarvik page")));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const Printer chosen = CurrentPrinter();
+    // The chosen paper, at true size: a PDF is exact, so no printer's correction.
+    Printer pdf =
+        Printer::PdfFile(dialog.selectedFiles().first(), chosen.pageSize(), chosen.orientation());
+    PageOptions selected = m_page;
+    selected.Spots = static_cast<qint16>(SelectedLayoutIndex() + 1);
+    clearAndHideSpots();
+    DrawPrinterPage(selected, pdf);
+    const bool saved = pdf.EndDoc();
+    optLayout_Click(static_cast<qint16>(selected.Spots - 1));
+    if (!saved) {
+        QString reason = pdf.ErrorText();
+        if (!reason.endsWith(u'.')) {
+            reason += u'.';
+        }
+        m_showMessage(QMessageBox::Warning, tr("Save as PDF"),
+                      tr("The page could not be saved: %1").arg(reason));
+    }
+}
+
+void frmTarvik::mnuCalibrationPage_Click()
+{
+    if (m_handOver != nullptr) {
+        return;
+    }
+    Printer printer = scaledPrinter();
+    PaintCalibrationPage(printer);
+    endPage(printer);
 }
 
 void frmTarvik::handOver(SpoolJob spoolJob, const QString& printerName)
@@ -493,6 +633,28 @@ void frmTarvik::waitForHandOver()
     QEventLoop wait;
     connect(m_handOver, &SpoolHandOver::finished, &wait, &QEventLoop::quit);
     wait.exec();
+}
+
+void frmTarvik::mnuPrinterScale_Click()
+{
+    const Printer printer = CurrentPrinter();
+    const QString title = tr("Printer Scale");
+    if (printer.kind() != Printer::Kind::System) {
+        m_showMessage(QMessageBox::Information, title,
+                      tr("No printer was found. A printer scale corrects the size of what a "
+                         "printer prints."));
+        return;
+    }
+    if (!PrinterScaleStorable(printer.DeviceName())) {
+        m_showMessage(QMessageBox::Warning, title,
+                      tr("The settings file cannot keep a scale for the printer \"%1\": its "
+                         "name cannot be a key there.")
+                          .arg(printer.DeviceName()));
+        return;
+    }
+    dlgPrinterScale dialog(basTarvik.IniFile, printer.DeviceName(),
+                           CalibrationRulerLengths(QSizeF(printer.Width(), printer.Height())), this);
+    dialog.exec();
 }
 
 void frmTarvik::reportPrint(const Printer& printer, bool printed)

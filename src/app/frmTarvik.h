@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Settings.h"
 #include "geometry/PageOptions.h"
 #include "platform/Printer.h"
 #include "platform/PrinterLookup.h"
@@ -38,7 +39,8 @@ public:
     using MessageSink =
         std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)>;
 
-    explicit frmTarvik(PrinterSource printerSource = &LookUpDefaultPrinter);
+    // Without a source, the printer chosen in the settings file, or the default printer.
+    explicit frmTarvik(PrinterSource printerSource = {});
     // Pages go to this printer only.
     explicit frmTarvik(const Printer& printer);
     ~frmTarvik() override;
@@ -56,6 +58,13 @@ public:
     // printer is handed the page afterwards, while the window goes on; Print is disabled
     // until the spooler took it or failed.
     void cmdPrint_Click();
+    // Chooses the printer, its paper, orientation and copies, and keeps the choice.
+    void mnuPrintSetup_Click();
+    // Writes the page the preview shows into a PDF file the user names.
+    void mnuSaveAsPdf_Click();
+    void mnuCalibrationPage_Click();
+    // Asks for the calibration page's rulers as printed, and keeps the printer's correction.
+    void mnuPrinterScale_Click();
 
     // An empty sink puts back the message box.
     void setMessageSink(MessageSink sink);
@@ -94,6 +103,13 @@ public:
     QGroupBox* fraLayout = nullptr;
     std::array<QRadioButton*, 6> optLayout{};
     QLabel* lblBackground = nullptr;
+    QMenu* mnuFile = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuPrintSetup = nullptr;
+    QAction* mnuSaveAsPdf = nullptr;
+    QAction* mnuCalibrationPage = nullptr;
+    QAction* mnuPrinterScale = nullptr;
+    QAction* mnuExit = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;
     QAction* mnuUserManual = nullptr;
@@ -106,11 +122,17 @@ private:
     // Takes ownership of the lookup.
     explicit frmTarvik(PrinterLookup* printerLookup);
 
+    void buildMenus();
     void buildControls();
     void wireEvents();
     void clearAndHideSpots();
     void redrawSelectedLayout();
 
+    // Ends the page on the printer: a system printer's page is handed over on the print
+    // system's thread, anything else is reported at once.
+    void endPage(Printer& printer);
+    // The printer the page goes to, with the correction kept for it.
+    Printer scaledPrinter() const;
     void handOver(SpoolJob spoolJob, const QString& printerName);
     void endHandOver();
     void waitForHandOver();

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QTextCursor>
 #include <algorithm>
 
@@ -51,6 +52,10 @@ frmUserManual::frmUserManual(QWidget* owner)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(TwipsToPixelsX(ClientWidth), TwipsToPixelsY(ClientHeight));
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+    }
 
     rtbUserManual = new RichTextBox(this);
     rtbUserManual->setObjectName(QStringLiteral("rtbUserManual"));

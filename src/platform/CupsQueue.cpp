@@ -77,7 +77,7 @@ http_t* connectUntil(const QDeadlineTimer& deadline, QString* problem)
 } // namespace
 
 QString SubmitToCupsQueue(const QString& queue, const QString& pdfFile, const QString& title,
-                          const QPageSize& paper, QDeadlineTimer deadline)
+                          const QPageSize& paper, QDeadlineTimer deadline, int copies)
 {
     QString problem;
     http_t* const http = connectUntil(deadline, &problem);
@@ -95,6 +95,10 @@ QString SubmitToCupsQueue(const QString& queue, const QString& pdfFile, const QS
         const QByteArray media = paper.key().toLatin1();
         if (!media.isEmpty()) {
             optionCount = cupsAddOption("media", media.constData(), optionCount, &options);
+        }
+        if (copies > 1) {
+            optionCount = cupsAddOption("copies", QByteArray::number(copies).constData(),
+                                        optionCount, &options);
         }
         const int job =
             cupsPrintFile2(http, queueName.constData(), pdfFile.toLocal8Bit().constData(),

@@ -4,12 +4,12 @@
 #include <QPageSize>
 #include <QString>
 
-// Hands a finished PDF page to a CUPS print queue at true size (no scaling to fit); an
-// empty queue name is the spooler's default queue. The spooler is given until the
-// deadline. Returns an empty string when the spooler took the job, else its reason in
-// words.
+// Hands a finished PDF page to a CUPS print queue at true size (no scaling to fit), as one
+// job of `copies` copies; an empty queue name is the spooler's default queue. The spooler
+// is given until the deadline. Returns an empty string when the spooler took the job, else
+// its reason in words.
 QString SubmitToCupsQueue(const QString& queue, const QString& pdfFile, const QString& title,
-                          const QPageSize& paper, QDeadlineTimer deadline);
+                          const QPageSize& paper, QDeadlineTimer deadline, int copies = 1);
 
 // Whether the queue is set to print across the paper (landscape) by default.
 bool CupsQueuePrintsLandscape(const QString& queue);

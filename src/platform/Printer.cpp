@@ -101,6 +101,27 @@ private:
     qint64 m_requested = 0;
 };
 
+constexpr int MostNumberedFiles = 10000;
+
+// "<baseName>.pdf" for the first file, "<baseName> 2.pdf" for the second and so on.
+QString numberedName(const QString& baseName, int number)
+{
+    return number == 1 ? baseName + QStringLiteral(".pdf")
+                       : QStringLiteral("%1 %2.pdf").arg(baseName).arg(number);
+}
+
+// Whether the printer takes this paper; one that lists no papers is taken at its word.
+bool printsOn(const QPrinterInfo& info, const QPageSize& paper)
+{
+    if (!paper.isValid()) {
+        return false;
+    }
+    const QList<QPageSize> papers = info.supportedPageSizes();
+    return papers.isEmpty() || info.supportsCustomPageSizes() ||
+           std::any_of(papers.cbegin(), papers.cend(),
+                       [&paper](const QPageSize& known) { return known.isEquivalentTo(paper); });
+}
+
 } // namespace
 
 Printer::Printer(Kind kind, QString deviceName, QPageSize pageSize,
@@ -119,20 +140,36 @@ Printer::Printer(Kind kind, QString deviceName, QPageSize pageSize,
 
 Printer Printer::SystemDefault()
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    return Chosen({});
+}
+
+Printer Printer::Chosen(const PrinterChoice& choice)
+{
+    const QPrinterInfo info = choice.Name.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                    : QPrinterInfo::printerInfo(choice.Name);
+    if (info.isNull() && !choice.Name.isEmpty()) {
+        // The paper and copies were chosen for that printer, not for this one.
+        return SystemDefault();
+    }
     if (info.isNull()) {
-        return Printer(Kind::BuiltInPdf, {}, LocalePaper(), QPageLayout::Portrait, {});
+        return Printer(Kind::BuiltInPdf, {}, choice.Paper.value_or(LocalePaper()),
+                       choice.Orientation.value_or(QPageLayout::Portrait), {});
     }
     // Qt does not take a CUPS queue's default paper by itself, so ask for it.
     QPageSize paper = info.defaultPageSize();
+    if (choice.Paper && printsOn(info, *choice.Paper)) {
+        paper = *choice.Paper;
+    }
     if (!paper.isValid()) {
         paper = LocalePaper();
     }
     // Nor its orientation.
-    const QPageLayout::Orientation orientation = CupsQueuePrintsLandscape(info.printerName())
-                                                     ? QPageLayout::Landscape
-                                                     : QPageLayout::Portrait;
-    return Printer(Kind::System, info.printerName(), paper, orientation, {});
+    const QPageLayout::Orientation orientation = choice.Orientation.value_or(
+        CupsQueuePrintsLandscape(info.printerName()) ? QPageLayout::Landscape
+                                                     : QPageLayout::Portrait);
+    Printer printer(Kind::System, info.printerName(), paper, orientation, {});
+    printer.m_copies = std::clamp(choice.Copies, MinCopies, MaxCopies);
+    return printer;
 }
 
 Printer Printer::DefaultNotYetKnown()
@@ -166,6 +203,9 @@ Printer::Printer(const Printer& other)
     , m_pageSize(other.m_pageSize)
     , m_orientation(other.m_orientation)
     , m_outputFileName(other.m_outputFileName)
+    , m_copies(other.m_copies)
+    , m_horizontalScale(other.m_horizontalScale)
+    , m_verticalScale(other.m_verticalScale)
     , m_width(other.m_width)
     , m_height(other.m_height)
 {}
@@ -245,7 +285,7 @@ bool Printer::startJob()
     }
     // Twips from the sheet's top-left corner.
     const qreal devicePerTwip = writer.resolution() / 1440.0;
-    m_job->painter.scale(devicePerTwip, devicePerTwip);
+    m_job->painter.scale(devicePerTwip * m_horizontalScale, devicePerTwip * m_verticalScale);
     m_job->painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The spots go into the PDF as they were drawn: a lossy (JPEG) picture would put
     // noise of thousands of colours on every ring edge of a face of a few flat colours.
@@ -253,12 +293,24 @@ bool Printer::startJob()
     return true;
 }
 
-void Printer::PaintPicture(const QImage& picture, float X, float Y, double Width, double Height)
+void Printer::setScale(double horizontal, double vertical)
+{
+    m_horizontalScale = horizontal;
+    m_verticalScale = vertical;
+}
+
+QPainter* Printer::activePainter()
 {
     if (!m_job && !startJob()) {
-        return;
+        return nullptr;
     }
-    if (!m_job->painter.isActive() || picture.isNull()) {
+    return m_job->painter.isActive() ? &m_job->painter : nullptr;
+}
+
+void Printer::PaintPicture(const QImage& picture, float X, float Y, double Width, double Height)
+{
+    QPainter* painter = activePainter();
+    if (painter == nullptr || picture.isNull()) {
         return;
     }
     // The PDF engine copies a picture it writes without loss into buffers of four bytes a
@@ -271,7 +323,16 @@ void Printer::PaintPicture(const QImage& picture, float X, float Y, double Width
         const int rows = std::min(BandRows + BandOverlapRows, picture.height() - top);
         const QImage band(picture.constScanLine(top), picture.width(), rows, picture.bytesPerLine(),
                           picture.format());
-        m_job->painter.drawImage(QRectF(X, Y + top * rowHeight, Width, rows * rowHeight), band);
+        painter->drawImage(QRectF(X, Y + top * rowHeight, Width, rows * rowHeight), band);
+    }
+}
+
+void Printer::DrawOnPage(const std::function<void(QPainter&)>& draw)
+{
+    if (QPainter* painter = activePainter()) {
+        painter->save();
+        draw(*painter);
+        painter->restore();
     }
 }
 
@@ -304,7 +365,8 @@ bool Printer::EndPage(std::optional<SpoolJob>& spoolJob)
     if (m_kind == Kind::System) {
         // The job removes the file once it is handed over.
         job->spoolFile.setAutoRemove(false);
-        spoolJob.emplace(m_deviceName, job->spoolFile.fileName(), pageTitle(), m_pageSize);
+        spoolJob.emplace(m_deviceName, job->spoolFile.fileName(), pageTitle(), m_pageSize,
+                         m_copies);
         return true;
     }
     m_writtenFile = job->finalName;
@@ -349,10 +411,8 @@ QString DocumentsFolder()
 QString ReserveNewFile(const QString& folder, const QString& baseName, QString* error)
 {
     const QDir dir(folder);
-    for (int number = 1; number < 10000; ++number) {
-        const QString name = number == 1 ? baseName + QStringLiteral(".pdf")
-                                         : QStringLiteral("%1 %2.pdf").arg(baseName).arg(number);
-        QFile file(dir.filePath(name));
+    for (int number = 1; number < MostNumberedFiles; ++number) {
+        QFile file(dir.filePath(numberedName(baseName, number)));
         // Created only if it does not exist yet: an existing file is never replaced.
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             return file.fileName();
@@ -365,6 +425,16 @@ QString ReserveNewFile(const QString& folder, const QString& baseName, QString* 
     }
     *error = Text::tr("too many pages in %1 already").arg(QDir::toNativeSeparators(folder));
     return {};
+}
+
+QString NextFreeFileName(const QString& folder, const QString& baseName)
+{
+    const QDir dir(folder);
+    int number = 1;
+    while (number < MostNumberedFiles && dir.exists(numberedName(baseName, number))) {
+        ++number;
+    }
+    return dir.filePath(numberedName(baseName, number));
 }
 
 QPageSize LocalePaper()

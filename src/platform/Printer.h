@@ -1,20 +1,23 @@
 #pragma once
 
 #include "platform/Destination.h"
+#include "platform/PrinterChoice.h"
 #include "platform/SpoolJob.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QImage;
+class QPainter;
 
-// The printer a page goes to, described by its sheet: the system's default printer, or,
-// where no printer is installed, a built-in PDF printer with the paper of the user's
-// locale; tests and the command line use a PDF file with a chosen paper. Width and
-// Height are the whole sheet in twips.
+// The printer a page goes to, described by its sheet: the printer the user chose or the
+// system's default one, or, where no printer is installed, a built-in PDF printer with the
+// paper of the user's locale; Save as PDF, tests and the command line use a PDF file with
+// a chosen paper. Width and Height are the whole sheet in twips.
 //
 // A print job starts with the first picture drawn on the page and ends with EndDoc. The
 // page is always made as a PDF by Qt's print engine first and checked to be written whole;
@@ -36,6 +39,9 @@ public:
     // Asks the print system for its default printer, its paper and its orientation. This
     // can wait on the print server: the windows ask on the print system's thread.
     static Printer SystemDefault();
+    // The chosen printer with the chosen paper, orientation and copies. A chosen printer
+    // that is not there any more gives the default printer, as it is set up.
+    static Printer Chosen(const PrinterChoice& choice);
     // The system's default printer before the print system has told which it is: the
     // locale's paper, and the spooler's default queue whatever it turns out to be.
     static Printer DefaultNotYetKnown();
@@ -51,10 +57,20 @@ public:
     // printer not yet known.
     const QString& DeviceName() const { return m_deviceName; }
     const QPageSize& pageSize() const { return m_pageSize; }
+    QPageLayout::Orientation orientation() const { return m_orientation; }
+    // Copies of the page in one job; a PDF holds the page once.
+    int copies() const { return m_copies; }
+
+    // Multiplies every length printed from now on by these factors, across the sheet and
+    // down it, about the sheet's top-left corner: it corrects a printer that prints a
+    // little large or small. The sheet's Width and Height stay.
+    void setScale(double horizontal, double vertical);
 
     // Draws a picture onto the page, stretched or shrunk into the rectangle whose
     // top-left corner is (X, Y), in twips from the sheet's top-left corner.
     void PaintPicture(const QImage& picture, float X, float Y, double Width, double Height);
+    // Lets `draw` paint on the page with a painter in twips from the sheet's top-left corner.
+    void DrawOnPage(const std::function<void(QPainter&)>& draw);
     // Finishes the page and sends it. False when the job failed; ErrorText() says why.
     // A job in which nothing was drawn sends nothing.
     bool EndDoc();
@@ -72,6 +88,7 @@ private:
 
     bool startJob();
     bool finishPage(Job& job);
+    QPainter* activePainter();
     Printer(Kind kind, QString deviceName, QPageSize pageSize, QPageLayout::Orientation orientation,
             QString outputFileName);
 
@@ -80,6 +97,9 @@ private:
     QPageSize m_pageSize;
     QPageLayout::Orientation m_orientation;
     QString m_outputFileName;
+    int m_copies = MinCopies;
+    double m_horizontalScale = 1.0;
+    double m_verticalScale = 1.0;
     float m_width = 0.0f;
     float m_height = 0.0f;
     std::unique_ptr<Job> m_job;
@@ -99,6 +119,10 @@ QString DocumentsFolder();
 // Creates "<baseName>.pdf", or "<baseName> 2.pdf" and so on, whichever does not exist yet
 // in the folder, and returns its path; empty with a reason when nothing can be created.
 QString ReserveNewFile(const QString& folder, const QString& baseName, QString* error);
+
+// The path of "<baseName>.pdf", or "<baseName> 2.pdf" and so on, whichever does not exist
+// yet in the folder; nothing is created.
+QString NextFreeFileName(const QString& folder, const QString& baseName);
 
 // The sheet of a paper in whole twips, portrait.
 QSizeF SheetTwips(const QPageSize& pageSize);

@@ -44,6 +44,13 @@ void PrinterLookup::refresh()
     ask();
 }
 
+void PrinterLookup::askAgain()
+{
+    if (m_source) {
+        ask();
+    }
+}
+
 void PrinterLookup::ask()
 {
     m_sinceAsked.start();
@@ -66,8 +73,13 @@ void PrinterLookup::takeAnswer()
 
 std::optional<Printer> LookUpDefaultPrinter()
 {
+    return LookUpPrinter({});
+}
+
+std::optional<Printer> LookUpPrinter(const PrinterChoice& choice)
+{
     if (!SpoolerResponds(AnswerPatienceMs)) {
         return std::nullopt;
     }
-    return Printer::SystemDefault();
+    return Printer::Chosen(choice);
 }

@@ -33,6 +33,8 @@ public:
     // Asks again, unless a question is under way or the last one was asked less than a few
     // seconds ago.
     void refresh();
+    // Asks again at once, as after the user chose another printer.
+    void askAgain();
 
 Q_SIGNALS:
     // An answer whose sheet differs from the last known one.
@@ -53,3 +55,5 @@ private:
 // couple of seconds: a server that takes the connection and never replies would hold every
 // question for minutes.
 std::optional<Printer> LookUpDefaultPrinter();
+// The same for the printer the user chose, falling back to the default printer.
+std::optional<Printer> LookUpPrinter(const PrinterChoice& choice);

@@ -32,16 +32,37 @@ bool usableSection(const QString& section)
     return !section.trimmed().isEmpty() && storable(section) && !section.contains(u']');
 }
 
-bool usableKey(const QString& key)
+// Replaces the file with `change` applied to its text. Only a missing file is made
+// afresh. One that cannot be read whole is not written over: its other lines would be
+// lost, and a FIFO or device would be replaced.
+template <typename Change>
+bool changeFile(const QString& fileName, Change change)
 {
-    const QString trimmed = key.trimmed();
-    return !trimmed.isEmpty() && storable(key) && !key.contains(u'=') &&
-           !trimmed.startsWith(u';') && !trimmed.startsWith(u'[');
+    QString text;
+    if (const RegularFileResult read = readText(fileName, text);
+        read.outcome != RegularFileResult::Outcome::Done &&
+        read.outcome != RegularFileResult::Outcome::Missing) {
+        return false;
+    }
+    text = change(text);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(text.toLatin1());
+    return file.commit();
 }
 
 } // namespace
 
 namespace ProfileFile {
+
+bool UsableKey(const QString& Key)
+{
+    const QString trimmed = Key.trimmed();
+    return !trimmed.isEmpty() && storable(Key) && !Key.contains(u'=') &&
+           !trimmed.startsWith(u';') && !trimmed.startsWith(u'[');
+}
 
 QString ReadString(const QString& FileName, const QString& Section, const QString& Key,
                    const QString& Default)
@@ -63,28 +84,32 @@ bool WriteString(const QString& FileName, const QString& Section, const QString&
 bool WriteStrings(const QString& FileName, const QString& Section, const QList<KeyValue>& Values)
 {
     const bool usable = std::all_of(Values.cbegin(), Values.cend(), [](const KeyValue& value) {
-        return usableKey(value.Key) && storable(value.Value);
+        return UsableKey(value.Key) && storable(value.Value);
     });
     if (FileName.isEmpty() || !usableSection(Section) || !usable) {
         return false;
     }
-    // Only a missing file is made afresh. One that cannot be read whole is not written
-    // over: its other lines would be lost, and a FIFO or device would be replaced.
+    return changeFile(FileName, [&](QString text) {
+        for (const KeyValue& value : Values) {
+            text = ProfileText::WithValue(text, Section, value.Key, value.Value);
+        }
+        return text;
+    });
+}
+
+bool DeleteKey(const QString& FileName, const QString& Section, const QString& Key)
+{
+    if (FileName.isEmpty() || !usableSection(Section) || !UsableKey(Key)) {
+        return false;
+    }
     QString text;
-    if (const RegularFileResult read = readText(FileName, text);
-        read.outcome != RegularFileResult::Outcome::Done &&
-        read.outcome != RegularFileResult::Outcome::Missing) {
-        return false;
+    if (readText(FileName, text).outcome == RegularFileResult::Outcome::Missing ||
+        !ProfileText::Value(text, Section, Key)) {
+        return true;
     }
-    for (const KeyValue& value : Values) {
-        text = ProfileText::WithValue(text, Section, value.Key, value.Value);
-    }
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(text.toLatin1());
-    return file.commit();
+    return changeFile(FileName, [&](const QString& before) {
+        return ProfileText::WithoutKey(before, Section, Key);
+    });
 }
 
 } // namespace ProfileFile

@@ -29,6 +29,13 @@ QString ReadString(const QString& FileName, const QString& Section, const QStrin
 [[nodiscard]] bool WriteString(const QString& FileName, const QString& Section, const QString& Key,
                                const QString& Value);
 
+// Whether Key can be stored as a key so that a read finds it again.
+bool UsableKey(const QString& Key);
+
+// Removes Key from Section, replacing the file as WriteString does. True when the key is
+// gone afterwards (also when it was never there).
+[[nodiscard]] bool DeleteKey(const QString& FileName, const QString& Section, const QString& Key);
+
 struct KeyValue {
     QString Key;
     QString Value;

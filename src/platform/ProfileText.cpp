@@ -159,4 +159,15 @@ QString WithValue(QStringView Text, QStringView Section, QStringView Key, QStrin
     return result + u'[' + Section + u']' + LineBreak + newSetting;
 }
 
+QString WithoutKey(QStringView Text, QStringView Section, QStringView Key)
+{
+    const std::vector<Line> lines = splitLines(Text);
+    const Place place = find(Text, lines, Section, Key);
+    if (!place.keyLine) {
+        return Text.toString();
+    }
+    const Line& line = lines[*place.keyLine];
+    return Text.first(line.start) + Text.sliced(line.end);
+}
+
 } // namespace ProfileText

@@ -21,4 +21,7 @@ std::optional<QString> Value(QStringView Text, QStringView Section, QStringView 
 // goes at the end. Every other line stays as it was; written lines end in CR LF.
 QString WithValue(QStringView Text, QStringView Section, QStringView Key, QStringView Value);
 
+// Text without Key's line in Section; the text as it was when the key is not there.
+QString WithoutKey(QStringView Text, QStringView Section, QStringView Key);
+
 } // namespace ProfileText

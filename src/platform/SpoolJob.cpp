@@ -6,11 +6,12 @@
 
 #include <utility>
 
-SpoolJob::SpoolJob(QString queue, QString pdfFile, QString title, QPageSize paper)
+SpoolJob::SpoolJob(QString queue, QString pdfFile, QString title, QPageSize paper, int copies)
     : m_queue(std::move(queue))
     , m_pdfFile(std::move(pdfFile))
     , m_title(std::move(title))
     , m_paper(std::move(paper))
+    , m_copies(copies)
 {}
 
 SpoolJob::~SpoolJob()
@@ -25,9 +26,10 @@ SpoolJob::SpoolJob(SpoolJob&& other) noexcept
     , m_pdfFile(std::exchange(other.m_pdfFile, QString()))
     , m_title(std::move(other.m_title))
     , m_paper(std::move(other.m_paper))
+    , m_copies(other.m_copies)
 {}
 
 QString SpoolJob::HandOver(QDeadlineTimer deadline) const
 {
-    return SubmitToCupsQueue(m_queue, m_pdfFile, m_title, m_paper, deadline);
+    return SubmitToCupsQueue(m_queue, m_pdfFile, m_title, m_paper, deadline, m_copies);
 }

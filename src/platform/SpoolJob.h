@@ -9,7 +9,8 @@
 // and be handed over there.
 class SpoolJob final {
 public:
-    SpoolJob(QString queue, QString pdfFile, QString title, QPageSize paper);
+    // `copies` copies of the page go as one job.
+    SpoolJob(QString queue, QString pdfFile, QString title, QPageSize paper, int copies = 1);
     ~SpoolJob();
     SpoolJob(SpoolJob&& other) noexcept;
     SpoolJob& operator=(SpoolJob&&) = delete;
@@ -25,4 +26,5 @@ private:
     QString m_pdfFile;
     QString m_title;
     QPageSize m_paper;
+    int m_copies = 1;
 };

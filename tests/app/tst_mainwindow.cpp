@@ -195,12 +195,25 @@ private Q_SLOTS:
         QVERIFY(!m_window->findChild<QWidget*>(QStringLiteral("pbInvisiblePrint(0)")));
 
         const QList<QAction*> menus = m_window->menuBar()->actions();
-        QCOMPARE(menus.size(), 1);
-        QCOMPARE(menus[0]->text(), QStringLiteral("&Help"));
-        const QList<QAction*> items = m_window->mnuHelp->actions();
-        QCOMPARE(items.size(), 2);
-        QCOMPARE(items[0]->text(), QStringLiteral("&About"));
-        QCOMPARE(items[1]->text(), QStringLiteral("&User Manual"));
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("&Help"));
+        // Caption and shortcut of each item, a separator as an empty caption.
+        const auto itemsOf = [](const QMenu* menu) {
+            QStringList items;
+            for (const QAction* action : menu->actions()) {
+                items << action->text() + u'|' + action->shortcut().toString();
+            }
+            return items;
+        };
+        QCOMPARE(itemsOf(m_window->mnuFile),
+                 QStringList({QStringLiteral("&Print|Ctrl+P"), QStringLiteral("Print &Setup...|"),
+                              QStringLiteral("Save as P&DF...|Ctrl+S"), QStringLiteral("|"),
+                              QStringLiteral("Print &Calibration Page|"),
+                              QStringLiteral("Printer Sc&ale...|"), QStringLiteral("|"),
+                              QStringLiteral("E&xit|Ctrl+Q")}));
+        QCOMPARE(itemsOf(m_window->mnuHelp),
+                 QStringList({QStringLiteral("&About|"), QStringLiteral("&User Manual|F1")}));
     }
 
     // Every caption fits its control at the designed size, in the window's font, in English
@@ -270,7 +283,9 @@ private Q_SLOTS:
             windowCaptions.append(menu->text());
             QStringList items;
             for (const QAction* item : menu->menu()->actions()) {
-                items.append(item->text());
+                if (!item->isSeparator()) {
+                    items.append(item->text());
+                }
             }
             menus.append(items);
         }

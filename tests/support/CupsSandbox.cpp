@@ -135,6 +135,12 @@ QString CupsSandbox::outputFolder() const
     return path(QStringLiteral("out"));
 }
 
+QString CupsSandbox::pageLog() const
+{
+    QFile log(path(QStringLiteral("log/page_log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+}
+
 void CupsSandbox::stop()
 {
     if (m_cupsd.state() != QProcess::NotRunning) {

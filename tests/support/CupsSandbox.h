@@ -23,6 +23,9 @@ public:
     QString serverSocket() const;
     // Where cups-pdf writes the finished PDF files.
     QString outputFolder() const;
+    // The spooler's record of what it printed: one line per page and job, with the
+    // job's number and its copies.
+    QString pageLog() const;
 
     // Stops the server; later jobs find no spooler.
     void stop();

@@ -65,10 +65,10 @@ QString copyText(const QString& display, quint32 window, const QRect& box)
 } // namespace
 
 std::optional<MessageWindow> WaitForMessage(const QString& display, const QString& title,
-                                            int timeoutMs)
+                                            int timeoutMs, quint32 besides)
 {
     const QString exactly = u'^' + QRegularExpression::escape(title) + u'$';
-    const quint32 window = WaitForWindow(display, exactly, timeoutMs);
+    const quint32 window = WaitForWindow(display, exactly, timeoutMs, besides);
     if (window == 0) {
         return std::nullopt;
     }

@@ -14,10 +14,11 @@ struct MessageWindow {
     QString text;
 };
 
-// Waits for a window titled exactly `title` on the display and reads it; nullopt when
-// none appeared in time.
+// Waits for a window titled exactly `title` on the display, other than `besides` (a
+// dialog of the same title that the message belongs to), and reads it; nullopt when none
+// appeared in time.
 std::optional<MessageWindow> WaitForMessage(const QString& display, const QString& title,
-                                            int timeoutMs = 60000);
+                                            int timeoutMs = 60000, quint32 besides = 0);
 
 // Presses Enter in the message window: its OK button.
 void AcknowledgeMessage(const QString& display, const MessageWindow& message);

@@ -144,8 +144,8 @@ QStringList CheckPrintedSpot(const QImage& page, double dpi, const SpotCheck& sp
     const double tolerance = toleranceMm * TwipsPerMm;
 
     const auto colorAt = [&](double xTwips, double yTwips) {
-        const int x = static_cast<int>(std::floor(xTwips * pixelsPerTwip));
-        const int y = static_cast<int>(std::floor(yTwips * pixelsPerTwip));
+        const int x = static_cast<int>(std::floor(xTwips * spot.scaleX * pixelsPerTwip));
+        const int y = static_cast<int>(std::floor(yTwips * spot.scaleY * pixelsPerTwip));
         return page.rect().contains(x, y) ? nearestPaletteColor(page.pixel(x, y)) : QRgb(0);
     };
     const struct {
@@ -203,6 +203,59 @@ QStringList CheckPrintedSpot(const QImage& page, double dpi, const SpotCheck& sp
                         .arg(colorName(mark), colorName(face.mark));
     }
     return failures;
+}
+
+QList<RingDiameter> MeasureRingDiameters(const QImage& page, double dpi, const SpotCheck& spot)
+{
+    const Face face = faceFor(spot.targetType, spot.colorMode);
+    const double pixelsPerTwip = dpi / 1440.0;
+    const double largeWidth = static_cast<float>(3.0f * static_cast<float>(spot.width));
+    const double largeHeight = static_cast<float>(3.0f * static_cast<float>(spot.height));
+    const QPointF centre(spot.left + largeWidth / 2 * Transfer,
+                         spot.top + largeHeight / 2 * Transfer);
+    const double halfWidth = largeWidth / 2 * Transfer;
+    const double halfHeight = largeHeight / 2 * Transfer;
+    // Where a change lies along one direction from the centre, in twips of the page.
+    const auto edge = [&](const Transition& change, QPointF direction, double scale) {
+        const QPointF from(centre.x() * spot.scaleX, centre.y() * spot.scaleY);
+        const auto colorAt = [&](double r) {
+            const QPointF at = (from + direction * r) * pixelsPerTwip;
+            const QPoint pixel(static_cast<int>(std::floor(at.x())),
+                               static_cast<int>(std::floor(at.y())));
+            return page.rect().contains(pixel) ? nearestPaletteColor(page.pixel(pixel)) : QRgb(0);
+        };
+        const double step = 0.25 / pixelsPerTwip;
+        const double start = (change.radius - 10) * scale;
+        const double end = (change.radius + 30) * scale;
+        double left = end;
+        double reached = end;
+        for (double r = start; r < end; r += step) {
+            const QRgb color = colorAt(r);
+            if (color != change.inside && left == end) {
+                left = r;
+            }
+            if (color == change.outside) {
+                reached = r;
+                break;
+            }
+        }
+        return (left + reached) / 2;
+    };
+    constexpr double TwipsPerMm = 1440.0 / 25.4;
+    QList<RingDiameter> diameters;
+    for (const Transition& change : transitionsOf(face)) {
+        if (change.radius + 40 > std::min(halfWidth, halfHeight)) {
+            continue;
+        }
+        RingDiameter diameter;
+        diameter.expected = 2 * change.radius / TwipsPerMm;
+        diameter.across = (edge(change, {1, 0}, spot.scaleX) + edge(change, {-1, 0}, spot.scaleX)) /
+                          TwipsPerMm;
+        diameter.down = (edge(change, {0, 1}, spot.scaleY) + edge(change, {0, -1}, spot.scaleY)) /
+                        TwipsPerMm;
+        diameters << diameter;
+    }
+    return diameters;
 }
 
 QStringList CheckZoneColorsExact(const QImage& page, double dpi, const SpotCheck& spot)

@@ -24,6 +24,10 @@ struct SpotCheck {
     double top = 0;
     double width = 0;
     double height = 0;
+    // A printer's correction: the whole sheet stretched by these factors about its
+    // top-left corner.
+    double scaleX = 1.0;
+    double scaleY = 1.0;
 };
 
 // Checks one printed spot on a page image rendered at `dpi`: along both axes, each colour
@@ -32,6 +36,19 @@ struct SpotCheck {
 // layout puts it and the centre mark has its colour. Returns the failures, if any.
 QStringList CheckPrintedSpot(const QImage& page, double dpi, const SpotCheck& spot,
                              double toleranceMm = 0.25);
+
+// One colour change of a printed spot measured across the spot and down it, through its
+// centre: the diameter of the circle where the change lies, in millimetres.
+struct RingDiameter {
+    double expected = 0; // at true size, before any printer's correction
+    double across = 0;
+    double down = 0;
+};
+
+// Measures every colour change of one printed spot that lies inside its picture on both
+// axes. Each edge is placed halfway between the first pixel that leaves the inside colour
+// and the first that has the outside colour, so the blur of an edge cancels out.
+QList<RingDiameter> MeasureRingDiameters(const QImage& page, double dpi, const SpotCheck& spot);
 
 // Checks that the middle of every zone of one printed spot, along both axes, has exactly
 // the zone's colour: a face of flat colours printed without loss. Returns the failures.

@@ -7,11 +7,11 @@
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 
-SmallTmpfs::SmallTmpfs(qint64 bytes)
+SmallTmpfs::SmallTmpfs(qint64 bytes, bool readOnly)
 {
     const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0777";
-    if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
-                options.constData()) != 0) {
+    if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
+                readOnly ? MS_RDONLY : 0, options.constData()) != 0) {
         m_error = QStringLiteral("a tmpfs cannot be mounted here (%1); it needs root and a "
                                  "system that allows mounting")
                       .arg(QString::fromLocal8Bit(std::strerror(errno)));

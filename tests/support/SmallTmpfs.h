@@ -8,7 +8,8 @@
 // touching any real one.
 class SmallTmpfs final {
 public:
-    explicit SmallTmpfs(qint64 bytes);
+    // A read-only one is a folder nobody, root included, can write in.
+    explicit SmallTmpfs(qint64 bytes, bool readOnly = false);
     ~SmallTmpfs();
     SmallTmpfs(const SmallTmpfs&) = delete;
     SmallTmpfs& operator=(const SmallTmpfs&) = delete;

@@ -132,13 +132,15 @@ QList<XWindow> FindWindows(const QString& display, const QString& name)
     return found;
 }
 
-quint32 WaitForWindow(const QString& display, const QString& name, int timeoutMs)
+quint32 WaitForWindow(const QString& display, const QString& name, int timeoutMs,
+                      quint32 besides)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        const QList<XWindow> found = FindWindows(display, name);
-        if (!found.isEmpty()) {
-            return found.first().id;
+        for (const XWindow& found : FindWindows(display, name)) {
+            if (found.id != besides) {
+                return found.id;
+            }
         }
         QThread::msleep(200);
     }

@@ -31,8 +31,10 @@ QList<XWindow> ShownWindows(const QString& display);
 // The shown windows whose title matches `name`, letter case ignored.
 QList<XWindow> FindWindows(const QString& display, const QString& name);
 
-// Waits until a window whose title matches `name` shows; 0 when none did in time.
-quint32 WaitForWindow(const QString& display, const QString& name, int timeoutMs);
+// Waits until a window whose title matches `name` shows, other than `besides`; 0 when
+// none did in time.
+quint32 WaitForWindow(const QString& display, const QString& name, int timeoutMs,
+                      quint32 besides = 0);
 
 // A window's title; empty when it has none.
 QString WindowTitle(const QString& display, quint32 window);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/PrinterScale.h"
+#include "render/CalibrationPage.h"
+
+#include <QDialog>
+#include <QMessageBox>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The Printer Scale dialog: the two ruler lengths the user measured on the calibration
+// page printed on one printer, prefilled with the nominal lengths or with what the stored
+// correction implies, and the percentages they give. OK stores the correction under the
+// printer's name in the settings file, Reset removes it; lengths that give a factor
+// outside the accepted range are refused with a message, and nothing is stored.
+class dlgPrinterScale final : public QDialog {
+    Q_OBJECT
+
+public:
+    using MessageSink =
+        std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)>;
+
+    // The correction is kept in the settings file `iniFile`. Without a sink, messages show
+    // in a message box over the dialog.
+    dlgPrinterScale(QString iniFile, const QString& printerName, CalibrationRulers nominal,
+                    QWidget* parent, MessageSink showMessage = {});
+
+    QLineEdit* txtHorizontal = nullptr;
+    QLineEdit* txtVertical = nullptr;
+    QLabel* lblHorizontalPercent = nullptr;
+    QLabel* lblVerticalPercent = nullptr;
+    QPushButton* cmdReset = nullptr;
+
+    void accept() override;
+
+private:
+    void showPercentages();
+    void reset();
+
+    QString m_iniFile;
+    QString m_printerName;
+    CalibrationRulers m_nominal;
+    MessageSink m_showMessage;
+};

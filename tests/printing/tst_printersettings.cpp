@@ -1,0 +1,123 @@
+#include "FileHelpers.h"
+#include "app/Settings.h"
+#include "app/basTarvik.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::optional<QPageLayout::Orientation>)
+
+// The printer chosen under Print Setup and the printers' corrections in the settings file:
+// what a hand-edited file gives, and what is written back.
+class TestPrinterSettings : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        InitSettingsPath(m_dir.path());
+        QFile::remove(basTarvik.IniFile);
+    }
+
+    void readChoice_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("paper"); // key, empty when none
+        QTest::addColumn<std::optional<QPageLayout::Orientation>>("orientation");
+        QTest::addColumn<int>("copies");
+        const std::optional<QPageLayout::Orientation> none;
+        QTest::newRow("no section") << QByteArray() << QString() << QString() << none << 1;
+        QTest::newRow("everything")
+            << QByteArray("Name=office\r\nPaper=A4\r\nOrientation=Landscape\r\nCopies=2\r\n")
+            << u"office"_s << u"A4"_s << std::optional(QPageLayout::Landscape) << 2;
+        QTest::newRow("paper only") << QByteArray("Paper=Letter\r\n") << QString() << u"Letter"_s
+                                    << none << 1;
+        QTest::newRow("other letter case")
+            << QByteArray("paper=a4\r\norientation=portrait\r\ncopies=99\r\n") << QString()
+            << u"A4"_s << std::optional(QPageLayout::Portrait) << 99;
+        QTest::newRow("unusable values give the printer's own")
+            << QByteArray("Paper=Napkin\r\nOrientation=Sideways\r\nCopies=100\r\n") << QString()
+            << QString() << none << 1;
+        QTest::newRow("no copies") << QByteArray("Copies=0\r\n") << QString() << QString() << none
+                                   << 1;
+        QTest::newRow("copies not a number") << QByteArray("Copies=two\r\n") << QString()
+                                             << QString() << none << 1;
+    }
+
+    void readChoice()
+    {
+        QFETCH(QByteArray, section);
+        QFETCH(QString, name);
+        QFETCH(QString, paper);
+        QFETCH(std::optional<QPageLayout::Orientation>, orientation);
+        QFETCH(int, copies);
+        if (!section.isEmpty()) {
+            WriteBytes(basTarvik.IniFile, "[Printer]\r\n" + section);
+        }
+        const PrinterChoice choice = ReadPrinterChoice(basTarvik.IniFile);
+        QCOMPARE(choice.Name, name);
+        QCOMPARE(choice.Paper ? choice.Paper->key() : QString(), paper);
+        QCOMPARE(choice.Orientation, orientation);
+        QCOMPARE(choice.Copies, copies);
+    }
+
+    void writtenChoiceKeepsTheOtherLines()
+    {
+        WriteBytes(basTarvik.IniFile, "[Startup]\r\nShowSplashScreen=0\r\n");
+        WritePrinterChoice(
+            basTarvik.IniFile, {u"office"_s, QPageSize(QPageSize::Legal), QPageLayout::Landscape, 3});
+        QCOMPARE(ReadBytes(basTarvik.IniFile),
+                 QByteArray("[Startup]\r\nShowSplashScreen=0\r\n\r\n[Printer]\r\nName=office\r\n"
+                            "Paper=Legal\r\nOrientation=Landscape\r\nCopies=3\r\n"));
+    }
+
+    void scaleIsKeptPerPrinter()
+    {
+        WriteBytes(basTarvik.IniFile, "[Printer Scale]\r\nother=0.9500 1.0500\r\n");
+        QVERIFY(WritePrinterScale(basTarvik.IniFile, u"office"_s, {1.02, 0.98}));
+        QCOMPARE(ReadBytes(basTarvik.IniFile),
+                 QByteArray("[Printer Scale]\r\nother=0.9500 1.0500\r\noffice=1.0200 0.9800\r\n"));
+        QCOMPARE(ReadPrinterScale(basTarvik.IniFile, u"OFFICE"_s)->text(), u"1.0200 0.9800"_s);
+        QVERIFY(!ReadPrinterScale(basTarvik.IniFile, u"third"_s));
+
+        QVERIFY(RemovePrinterScale(basTarvik.IniFile, u"office"_s));
+        QCOMPARE(ReadBytes(basTarvik.IniFile),
+                 QByteArray("[Printer Scale]\r\nother=0.9500 1.0500\r\n"));
+        QVERIFY(RemovePrinterScale(basTarvik.IniFile, u"office"_s));
+        QVERIFY(!ReadPrinterScale(basTarvik.IniFile, u"office"_s));
+    }
+
+    void unusableScaleIsNone()
+    {
+        WriteBytes(basTarvik.IniFile, "[Printer Scale]\r\noffice=1.5 1\r\n");
+        QVERIFY(!ReadPrinterScale(basTarvik.IniFile, u"office"_s));
+    }
+
+    void namesTheFileCannotHold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("equals sign") << u"a=b"_s;
+        QTest::newRow("comment") << u";office"_s;
+        QTest::newRow("section") << u"[office]"_s;
+        QTest::newRow("beyond Latin-1") << u"Drucker \u2603"_s;
+        QTest::newRow("empty") << QString();
+    }
+
+    void namesTheFileCannotHold()
+    {
+        QFETCH(QString, name);
+        QVERIFY(!PrinterScaleStorable(name));
+        QVERIFY(!WritePrinterScale(basTarvik.IniFile, name, {1.0, 1.0}));
+        QVERIFY(!QFile::exists(basTarvik.IniFile));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestPrinterSettings)
+#include "tst_printersettings.moc"
