@@ -10,19 +10,27 @@
 
 #include <sys/resource.h>
 
-// A loaded main window whose printer is a PDF file on Letter paper, with the face and
-// number of spots selected.
-inline std::unique_ptr<frmTarvik> makeBenchWindow(const QString& pdfFile, int face, int spots)
+// A loaded main window for this printer (a fixed one, or where to look it up), with the
+// face and number of spots selected.
+template <typename PrinterOrSource>
+std::unique_ptr<frmTarvik> makeBenchWindow(const PrinterOrSource& printer, int face, int spots)
 {
     // The window keeps its settings in a scratch file, as it would beside the program.
     basTarvik.IniFile = QDir::temp().filePath(QStringLiteral("tarvik-bench.ini"));
-    auto window = std::make_unique<frmTarvik>(
-        Printer::PdfFile(pdfFile, QPageSize(QPageSize::Letter), QPageLayout::Portrait));
+    auto window = std::make_unique<frmTarvik>(printer);
     window->setMessageSink([](QMessageBox::Icon, const QString&, const QString&) {});
     window->Form_Load();
     window->optTarget[face - 1]->setChecked(true);
     window->optLayout[spots - 1]->setChecked(true);
     return window;
+}
+
+// A loaded main window whose printer is a PDF file on Letter paper.
+inline std::unique_ptr<frmTarvik> makeBenchWindow(const QString& pdfFile, int face, int spots)
+{
+    return makeBenchWindow(
+        Printer::PdfFile(pdfFile, QPageSize(QPageSize::Letter), QPageLayout::Portrait), face,
+        spots);
 }
 
 // The process's peak resident memory so far.

@@ -1,9 +1,20 @@
 #include "BenchWindow.h"
+#include "PlainBaseline.h"
+#include "TestBoxes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
+#include <cmath>
+
+namespace {
+
+// Letter in twips.
+constexpr float SheetWidth = 12240;
+constexpr float SheetHeight = 15840;
+
+} // namespace
 
 // A whole print of a Letter page to a PDF file: the large drawing boxes, the transfer
 // and the PDF written and renamed into place. Run one case per process to read the
@@ -19,3 +30,27 @@ static void BM_PrintToPdf(benchmark::State& state)
     state.counters["peak_MB"] = PeakResidentMegabytes();
 }
 BENCHMARK(BM_PrintToPdf)->ArgName("spots")->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
+
+// The baseline: the same spots as pictures three times the screen's density, their
+// rings drawn plainly, each put on a Letter page of a lossless PDF file.
+static void BM_PlainPrint(benchmark::State& state)
+{
+    const int spots = static_cast<int>(state.range(0));
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("plain.pdf"));
+    QList<QSize> pixels;
+    QList<QRectF> places;
+    const auto boxes = LayoutOnSheet(spots, SheetWidth, SheetHeight);
+    for (int i = 0; i < spots; ++i) {
+        const ExactBox& box = boxes[static_cast<std::size_t>(i)];
+        // 15 twips to the screen's pixel, three times as dense.
+        pixels.append(QSize(static_cast<int>(std::lround(box.width / 5)),
+                            static_cast<int>(std::lround(box.height / 5))));
+        places.append(QRectF(box.left, box.top, box.width, box.height));
+    }
+    for (auto _ : state) {
+        PlainPrint(file, pixels, places);
+    }
+    state.counters["peak_MB"] = PeakResidentMegabytes();
+}
+BENCHMARK(BM_PlainPrint)->ArgName("spots")->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);

@@ -473,9 +473,8 @@ void frmTarvik::redrawSelectedLayout()
 void frmTarvik::optLayout_Click(qint16 Index)
 {
     clearAndHideSpots();
-    const std::optional<double> pageScale =
-        FitPage(ScaleWidth(), ScaleHeight(), PixelsToTwipsX(fraTarget->width()), CurrentPrinter(),
-                *pbPage);
+    const std::optional<double> pageScale = FitPage(
+        ScaleWidth(), ScaleHeight(), PixelsToTwipsX(fraTarget->width()), CurrentPrinter(), *pbPage);
     if (!pageScale) {
         return;
     }

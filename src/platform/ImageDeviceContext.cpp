@@ -34,8 +34,9 @@ QPointF pixelCentre(int x, int y)
 
 } // namespace
 
-ImageDeviceContext::ImageDeviceContext(QImage& image)
+ImageDeviceContext::ImageDeviceContext(QImage& image, std::function<void()> beforePainting)
     : m_image(image)
+    , m_beforePainting(std::move(beforePainting))
 {}
 
 GdiObject ImageDeviceContext::ExtCreatePen(std::uint32_t style, int width, const LogBrush& brush)
@@ -98,6 +99,9 @@ void ImageDeviceContext::flush()
 {
     if (m_pendingShape.isEmpty()) {
         return;
+    }
+    if (m_beforePainting) {
+        m_beforePainting();
     }
     if (!m_image.isNull()) {
         QPainter painter(&m_image);

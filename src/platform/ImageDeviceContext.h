@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QPointF>
 
+#include <functional>
 #include <map>
 
 // The device context of a picture box's persistent image. Lines are antialiased. The
@@ -17,7 +18,9 @@
 // calls flush() before it draws into or reads the image itself.
 class ImageDeviceContext final : public DeviceContext {
 public:
-    explicit ImageDeviceContext(QImage& image);
+    // An image takes one painter at a time: `beforePainting` lets the owner end its own
+    // painter on the image before the lines are painted.
+    explicit ImageDeviceContext(QImage& image, std::function<void()> beforePainting = {});
     Q_DISABLE_COPY_MOVE(ImageDeviceContext)
     ~ImageDeviceContext() override = default;
 
@@ -32,6 +35,7 @@ public:
 
 private:
     QImage& m_image;
+    std::function<void()> m_beforePainting;
     std::map<GdiObject, QPen> m_pens;
     std::uint32_t m_lastHandle = 0;
     GdiObject m_selected = GdiObject::None;

@@ -23,6 +23,11 @@ constexpr double TwipsPerInch = 1440.0;
 constexpr double MillimetresPerInch = 25.4;
 constexpr double TwipsPerPoint = 20.0;
 
+// The rows of a picture handed to the page at a time, and how far each band reaches into
+// the next.
+constexpr int BandRows = 128;
+constexpr int BandOverlapRows = 4;
+
 double toTwips(qreal length, QPageSize::Unit unit)
 {
     switch (unit) {
@@ -304,8 +309,21 @@ QPainter* Printer::activePainter()
 
 void Printer::PaintPicture(const QImage& picture, float X, float Y, double Width, double Height)
 {
-    if (QPainter* painter = activePainter()) {
-        painter->drawImage(QRectF(X, Y, Width, Height), picture);
+    QPainter* painter = activePainter();
+    if (painter == nullptr || picture.isNull()) {
+        return;
+    }
+    // The PDF engine copies a picture it writes without loss into buffers of four bytes a
+    // pixel, so the picture goes over in bands of rows, read in place, to keep that copy
+    // small. Viewers that smooth pictures fade each one's edge against the paper; each band
+    // reaches a few rows into the next, which is drawn over it, so the fade falls on the
+    // same pixels and no line shows where bands meet.
+    const double rowHeight = Height / picture.height();
+    for (int top = 0; top < picture.height(); top += BandRows) {
+        const int rows = std::min(BandRows + BandOverlapRows, picture.height() - top);
+        const QImage band(picture.constScanLine(top), picture.width(), rows, picture.bytesPerLine(),
+                          picture.format());
+        painter->drawImage(QRectF(X, Y + top * rowHeight, Width, rows * rowHeight), band);
     }
 }
 

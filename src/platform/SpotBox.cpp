@@ -21,6 +21,7 @@ void SpotBox::fitImage()
     if (m_image.size() == size && m_image.devicePixelRatio() == m_pixelRatio) {
         return;
     }
+    endCircles();
     // Like a resized window, the drawing keeps its top-left part; new area is background.
     // Painters on the image draw in the layout's pixels whatever its density.
     QImage resized(size, QImage::Format_RGB32);
@@ -35,9 +36,26 @@ void SpotBox::fitImage()
 
 QImage& SpotBox::persistentImage()
 {
+    endCircles();
     fitImage();
     m_dc.flush();
     return m_image;
+}
+
+QPainter& SpotBox::circlePainter()
+{
+    if (!m_circles.isActive()) {
+        m_circles.begin(&persistentImage());
+        m_circles.setRenderHint(QPainter::Antialiasing);
+    }
+    return m_circles;
+}
+
+void SpotBox::endCircles()
+{
+    if (m_circles.isActive()) {
+        m_circles.end();
+    }
 }
 
 void SpotBox::setDrawWidth(int width)
@@ -50,14 +68,15 @@ void SpotBox::Circle(float x, float y, double radius, Color color)
     if (radius < 0.0) {
         return;
     }
-    QImage& image = persistentImage();
-    if (image.isNull()) {
+    fitImage();
+    if (m_image.isNull()) {
         return;
     }
+    // Lines drawn before the circle go under it.
+    m_dc.flush();
     const double twipsPerPixelX = Screen::TwipsPerPixelX();
     const double twipsPerPixelY = Screen::TwipsPerPixelY();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    QPainter& painter = circlePainter();
     painter.setPen(QPen(toQColor(color), m_drawWidth));
     painter.setBrush(m_fillStyle == 0 ? QBrush(toQColor(m_fillColor)) : QBrush(Qt::NoBrush));
     // Pixel coordinates run along pixel edges: twip 0 is the image's left edge.
@@ -68,6 +87,7 @@ void SpotBox::Circle(float x, float y, double radius, Color color)
 DeviceContext& SpotBox::hdc()
 {
     // Lines land in the image at its current size.
+    endCircles();
     fitImage();
     return m_dc;
 }

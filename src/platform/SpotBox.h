@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 
 #include <QImage>
+#include <QPainter>
 
 // A picture box with no window: its place and size in twips of its container, kept
 // exactly as given, and a persistent image at the screen's pixel density that follows
@@ -60,6 +61,11 @@ public:
 
 private:
     void fitImage();
+    // The painter that draws circles into the persistent image: it stays open from one
+    // circle to the next, as a face draws a score of them, and ends before anything else
+    // touches the image.
+    QPainter& circlePainter();
+    void endCircles();
 
     TwipsGeometry m_geometry;
     Color m_backColor;
@@ -69,5 +75,9 @@ private:
     Color m_fillColor = 0;
     int m_fillStyle = 1;
     qreal m_pixelRatio = 1.0;
-    ImageDeviceContext m_dc{m_image};
+    ImageDeviceContext m_dc{m_image, [this] {
+                                endCircles();
+                            }};
+    // Declared after the image, so it ends before the image goes.
+    QPainter m_circles;
 };

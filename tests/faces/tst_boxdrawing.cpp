@@ -44,6 +44,7 @@ private Q_SLOTS:
     void linesHaveTheirPensEnds();
     void strokesMeetingAtAPointLeaveNoSeam();
     void linesAndCirclesCoverEachOtherInOrder();
+    void lineBetweenCirclesKeepsItsPlace();
     void penLifecycle();
     void pensThisLayerDoesNotDrawAreRefused_data();
     void pensThisLayerDoesNotDrawAreRefused();
@@ -180,6 +181,30 @@ void BoxDrawingTest::linesAndCirclesCoverEachOtherInOrder()
     QCOMPARE(PixelName(image, 180, 200), ColorName(Green)); // green circle over the line
     QCOMPARE(PixelName(image, 200, 180), ColorName(Red));   // second line over the green circle
     QCOMPARE(PixelName(image, 200, 200), ColorName(Red));
+    QCOMPARE(PixelName(image, 150, 150), ColorName(Blue));
+}
+
+// Circles one after another share a painter; a line drawn between two of them, through a
+// device context taken before the first, still lies over the first and under the second.
+void BoxDrawingTest::lineBetweenCirclesKeepsItsPlace()
+{
+    WhiteBox white;
+    PictureBox& box = white.box;
+    DeviceContext& dc = box.hdc();
+    const GdiObject pen = dc.ExtCreatePen(MarkPen, 6, LogBrush{0, Red, 0});
+    dc.SelectObject(pen);
+    box.setFillStyle(0);
+    box.setFillColor(Blue);
+    box.Circle(3000.0f, 3000.0f, 1500.0, Blue);
+    dc.MoveToEx(50, 200);
+    dc.LineTo(350, 200);
+    box.setFillColor(Green);
+    box.Circle(3000.0f, 3000.0f, 450.0, Green);
+    dc.SelectObject(GdiObject::None);
+    const QImage image = box.Image();
+
+    QCOMPARE(PixelName(image, 120, 200), ColorName(Red));   // line over the blue circle
+    QCOMPARE(PixelName(image, 200, 200), ColorName(Green)); // green circle over the line
     QCOMPARE(PixelName(image, 150, 150), ColorName(Blue));
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -239,6 +240,52 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Tarvik page.pdf")});
         QVERIFY(existing.open(QIODevice::ReadOnly));
         QCOMPARE(existing.readAll(), QByteArray("keep me"));
+    }
+
+    // The spot goes to the page in bands of rows. A viewer that smooths pictures (cairo,
+    // behind most desktop viewers) shows no lighter line where two bands meet, at any
+    // zoom: down each column of the face, no row is lighter than the equal rows around it.
+    void bandsLeaveNoLines_data()
+    {
+        QTest::addColumn<int>("dpi");
+        for (const int dpi : {50, 72, 96, 150, 300}) {
+            QTest::addRow("%d dpi", dpi) << dpi;
+        }
+    }
+
+    void bandsLeaveNoLines()
+    {
+        QFETCH(int, dpi);
+        const QString file = m_dir.filePath(QStringLiteral("bands.pdf"));
+        frmTarvik& window = loadWindow(file, QPageSize(QPageSize::Letter));
+        QTest::mouseClick(window.cmdPrint, Qt::LeftButton);
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.value(0).text));
+
+        const QString prefix = m_dir.filePath(QStringLiteral("bands-cairo"));
+        QProcess cairo;
+        cairo.start(QStringLiteral("pdftocairo"),
+                    {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                     QStringLiteral("-singlefile"), file, prefix});
+        QVERIFY(cairo.waitForFinished(120000));
+        QCOMPARE(cairo.exitCode(), 0);
+        const QImage page(prefix + QStringLiteral(".png"));
+        QVERIFY(!page.isNull());
+
+        const auto lightness = [&page](int x, int y) {
+            const QRgb pixel = page.pixel(x, y);
+            return qRed(pixel) + qGreen(pixel) + qBlue(pixel);
+        };
+        // The one spot fills the page but for its margins.
+        QStringList lines;
+        for (int x = page.width() / 5; x < page.width() * 4 / 5; x += page.width() / 25) {
+            for (int y = page.height() / 10; y < page.height() * 9 / 10; ++y) {
+                const QRgb above = page.pixel(x, y - 2);
+                if (above == page.pixel(x, y + 2) && lightness(x, y) > lightness(x, y - 2) + 24) {
+                    lines.append(QStringLiteral("(%1, %2)").arg(x).arg(y));
+                }
+            }
+        }
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.join(u' ')));
     }
 
 private:
